@@ -1,0 +1,1 @@
+// The prelude of the kernel library.
