@@ -1,0 +1,38 @@
+#include "state/Defaults.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/Installation.h"
+#include "core/Log.h"
+
+namespace vorlane {
+
+const std::vector<uint8_t>& Defaults::key() {
+    static const auto key = read_clut_key(get_installation_path() + "/Contents/Resources/clut.key");
+    return key;
+}
+
+std::vector<float> Defaults::get_color_map() { return get_as_mem(false_color_map); }
+
+std::vector<float> get_as_mem(std::span<const math::float3> list) {
+    std::vector<float> components;
+    for (const auto& color : list) components.insert(components.end(), color.begin(), color.end());
+    return components;
+}
+
+std::vector<uint8_t> read_clut_key(const std::string& path) {
+    constexpr size_t kKeySize = 32;
+
+    // Asking for a byte too many shows up a file that is too long.
+    std::array<char, kKeySize + 1> bytes{};
+    std::ifstream file(path, std::ios::binary);
+    if (file.read(bytes.data(), bytes.size()).gcount() == kKeySize) return {bytes.begin(), bytes.begin() + kKeySize};
+
+    std::error_code ignored;
+    log::error(std::filesystem::exists(path, ignored), "The LUT key %s is not a readable file of %zu bytes",
+               path.c_str(), kKeySize);
+    return std::vector<uint8_t>(kKeySize);
+}
+
+}  // namespace vorlane
