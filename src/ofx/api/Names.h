@@ -64,6 +64,7 @@ inline constexpr char kOfxParamTypeGroup[] = "OfxParamTypeGroup";
 inline constexpr char kOfxParamTypePage[] = "OfxParamTypePage";
 inline constexpr char kOfxParamTypePushButton[] = "OfxParamTypePushButton";
 inline constexpr char kOfxParamDoubleTypeScale[] = "OfxParamDoubleTypeScale";
+inline constexpr char kOfxParamDoubleTypeAbsoluteTime[] = "OfxParamDoubleTypeAbsoluteTime";
 inline constexpr char kOfxParamDoubleTypeXYAbsolute[] = "OfxParamDoubleTypeXYAbsolute";
 inline constexpr char kOfxParamCoordinatesNormalised[] = "OfxParamCoordinatesNormalised";
 inline constexpr char kOfxParamStringIsLabel[] = "OfxParamStringIsLabel";

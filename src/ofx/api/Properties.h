@@ -61,6 +61,7 @@ inline constexpr char kOfxImagePropRowBytes[] = "OfxImagePropRowBytes";
 // Parameters.
 inline constexpr char kOfxParamPropType[] = "OfxParamPropType";
 inline constexpr char kOfxParamPropHint[] = "OfxParamPropHint";
+inline constexpr char kOfxParamPropScriptName[] = "OfxParamPropScriptName";
 inline constexpr char kOfxParamPropParent[] = "OfxParamPropParent";
 inline constexpr char kOfxParamPropPageChild[] = "OfxParamPropPageChild";
 inline constexpr char kOfxParamPropGroupOpen[] = "OfxParamPropGroupOpen";
