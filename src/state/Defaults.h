@@ -7,23 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "color/HostFlags.h"
 #include "core/Math.h"
 
 namespace vorlane {
 
 /// The settings that belong to no effect instance. The factory sets the flags when the host loads it; any thread may
 /// read them.
-class Defaults {
+class Defaults : public HostFlags {
 public:
-    enum class Host : int32_t { standard = 0, gamma_encoded = 1 };
     enum class OverlayType : int32_t { top_down = 0, bottom_up = 1000 };
 
-    static bool is_camera_supported() { return camera_supported_; }
-    static void set_camera_supported(bool supported) { camera_supported_ = supported; }
-    static bool is_aces_supported() { return aces_supported_; }
-    static void set_aces_supported(bool supported) { aces_supported_ = supported; }
-    static Host get_host() { return host_; }
-    static void set_host(Host host) { host_ = host; }
     static bool is_metal_render_supported() { return metal_render_supported_; }
     static void set_metal_render_supported(bool supported) { metal_render_supported_ = supported; }
     static OverlayType get_overlay_type() { return overlay_type_; }
@@ -58,9 +52,6 @@ public:
     static std::vector<float> get_color_map();
 
 private:
-    static inline std::atomic<bool> camera_supported_{true};
-    static inline std::atomic<bool> aces_supported_{false};
-    static inline std::atomic<Host> host_{Host::standard};
     static inline std::atomic<bool> metal_render_supported_{false};
     static inline std::atomic<OverlayType> overlay_type_{OverlayType::top_down};
 };
