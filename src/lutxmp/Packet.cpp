@@ -20,7 +20,7 @@ public:
     ToolkitLock() { Exiv2::LogMsg::setLevel(Exiv2::LogMsg::mute); }
 
     ~ToolkitLock() {
-        // After a failure too: the toolkit would read the next packet with the namespace prefixes of this one.
+        // The toolkit remembers every namespace that it has met; the next decode sets it up afresh.
         Exiv2::XmpParser::terminate();
         Exiv2::LogMsg::setLevel(level_);
     }

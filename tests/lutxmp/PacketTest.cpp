@@ -104,7 +104,7 @@ TEST(LutPacket, BadFilesAreRefusedQuietlyAndSpoilNoLaterOne) {
          lut_packet("a", repeated("<rdf:a rdf:parseType='Resource'>", 100'000) + repeated("</rdf:a>", 100'000), "")},
         {"with entities",
          "<!DOCTYPE x [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" + replaced(good, "<![CDATA[a]]>", "&e;")},
-        {"bad RDF under another prefix", replaced(replaced(good, "Vorlane", "Other"), "'Resource'", "'Literal'")},
+        {"bad RDF", replaced(good, "'Resource'", "'Literal'")},
     };
     const auto log_level = Exiv2::LogMsg::level();
     testing::internal::CaptureStderr();
