@@ -5,6 +5,7 @@
 
 #include "core/Hash.h"
 #include "core/Singleton.h"
+#include "profile/ProfileInfoProtocol.h"
 
 namespace vorlane::state {
 namespace {
@@ -39,6 +40,8 @@ std::string recall(Table table, uint64_t key) noexcept try {
 }
 
 }  // namespace
+
+void CLutFile::set(const network::ProfileInfoProtocol& profile) { set(profile.id, profile.local_path); }
 
 void CLutFile::set(const std::string& id, const std::string& path) {
     set_id(id);

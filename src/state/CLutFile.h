@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string>
 
+namespace vorlane::network {
+struct ProfileInfoProtocol;
+}
+
 namespace vorlane::state {
 
 /// A reference to a profile's LUT file. Its strings lie in process-wide tables under their hashes, so that the many
@@ -16,6 +20,7 @@ struct CLutFile {
     uint64_t path_hash = kNoString;
     uint64_t cache_dir_hash = kNoString;
 
+    void set(const network::ProfileInfoProtocol& profile);
     void set(const std::string& id, const std::string& path);
     void set_id(const std::string& id);
     void set_cache_dir(const std::string& dir);

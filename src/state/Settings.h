@@ -7,6 +7,7 @@
 
 #include "core/Singleton.h"
 #include "state/ColorChecker.h"
+#include "state/PrintList.h"
 #include "state/State.h"
 
 /// The lists behind the pages' selectors. A name and the value at the same position describe one option.

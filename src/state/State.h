@@ -1,10 +1,21 @@
 #pragma once
 
+#include <iosfwd>
+#include <memory>
+
+#include "core/Error.h"
 #include "state/ColorSections.h"
 #include "state/LookSections.h"
 #include "state/OutputSections.h"
 
 namespace vorlane {
+
+namespace platform {
+class User;
+}
+namespace processor {
+class StreamInput;
+}
 
 /// Every setting of one effect instance, as a plain value: pages, filters and kernels each work on their own copy.
 ///
@@ -56,6 +67,14 @@ struct State {
     ColorChecker color_checker;
     Output output;
     Export export_options;
+
+    /// Writes the state as JSON, with its profiles as the user's catalogues have them now. A camera space whose profile
+    /// is not there gives the catalogue's error, and nothing is written; a stream that fails gives error 400.
+    Error store(std::ostream& out, const platform::User& user) const;
+
+    /// Reads what `store` wrote, then takes the input space from `streams` and the profiles from the catalogues. A film
+    /// or camera that is not there gives the catalogue's error, and damaged text error 400. Nothing is rolled back.
+    Error restore(std::istream& in, const platform::User& user, const std::shared_ptr<processor::StreamInput>& streams);
 };
 
 }  // namespace vorlane
