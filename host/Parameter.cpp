@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cmath>
-#include <limits>
 #include <sstream>
 #include <stdexcept>
 
@@ -59,12 +59,6 @@ PropertySet::Lists initial_properties(const std::string& name, const std::string
     return lists;
 }
 
-[[noreturn]] void refuse(const Parameter& parameter, const Value& entry, const auto&... wanted) {
-    std::ostringstream message;
-    ((message << "bad value \"" << entry << "\" for " << parameter.name << ": it takes ") << ... << wanted);
-    throw std::invalid_argument(message.str());
-}
-
 /// None when the entry is not a list of numbers.
 std::vector<double> numbers_of(const Value& entry) {
     std::vector<double> numbers = entry.numbers;
@@ -77,13 +71,17 @@ std::vector<double> numbers_of(const Value& entry) {
     return numbers;
 }
 
-Value interpret_switch(const Parameter& parameter, const Value& entry) {
-    if (entry == "true" || numbers_of(entry) == std::vector{1.0}) return true;
-    if (entry == "false" || numbers_of(entry) == std::vector{0.0}) return false;
-    refuse(parameter, entry, "true, false, 1 or 0");
+bool is_choice(const Parameter& parameter) {
+    return parameter.type == kOfxParamTypeChoice || parameter.type == kOfxParamTypeStrChoice;
 }
 
-Value interpret_choice(const Parameter& parameter, const Value& entry) {
+std::optional<Value> interpret_switch(const Value& entry) {
+    if (entry == "true" || Value(numbers_of(entry)) == 1) return true;
+    if (entry == "false" || Value(numbers_of(entry)) == 0) return false;
+    return {};
+}
+
+std::optional<Value> interpret_choice(const Parameter& parameter, const Value& entry) {
     const auto options = parameter.options();
     const auto stored = parameter.properties.all<std::string>(kOfxParamPropChoiceEnum);
     const auto value_at = [&](int position) { return parameter.is_text() ? Value(stored.at(position)) : position; };
@@ -94,30 +92,22 @@ Value interpret_choice(const Parameter& parameter, const Value& entry) {
             if (entry == (*texts)[i]) return value_at(i);
         }
     }
-    std::string list;
     for (int i = 0; i < std::ssize(options); ++i) {
         if (Value(numbers_of(entry)) == i) return value_at(i);
-        list += (i ? ", " : "") + std::to_string(i) + " \"" + options[i] + '"';
     }
-    refuse(parameter, entry, "one of ", list);
+    return {};
 }
 
-Value interpret_numbers(const Parameter& parameter, const Value& entry) {
+std::optional<Value> interpret_numbers(const Parameter& parameter, const Value& entry) {
     const std::vector<double> numbers = numbers_of(entry);
-    const auto fits = [&](double number) {
-        if (!parameter.is_whole()) return std::isfinite(number);
-        return number == std::trunc(number) && std::abs(number) <= std::numeric_limits<int>::max();
-    };
-    if (std::ssize(numbers) != parameter.components() || !std::ranges::all_of(numbers, fits)) {
-        if (parameter.components() > 1)
-            refuse(parameter, entry, parameter.components(), " numbers with commas between");
-        refuse(parameter, entry, parameter.is_whole() ? "a whole number" : "a number");
-    }
-
     const std::vector<double> least = parameter.properties.numbers(kOfxParamPropMin);
     const std::vector<double> most = parameter.properties.numbers(kOfxParamPropMax);
-    for (size_t i = 0; i < std::min({numbers.size(), least.size(), most.size()}); ++i) {
-        if (numbers[i] < least[i] || numbers[i] > most[i]) refuse(parameter, entry, least[i], " to ", most[i]);
+    if (numbers.empty() || std::ssize(numbers) != parameter.components()) return {};
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const double number = numbers[i];
+        const bool whole = number == std::trunc(number) && number >= INT_MIN && number <= INT_MAX;
+        if (parameter.is_whole() ? !whole : !std::isfinite(number)) return {};
+        if ((i < least.size() && number < least[i]) || (i < most.size() && number > most[i])) return {};
     }
     return numbers;
 }
@@ -154,11 +144,40 @@ void Parameter::store(Value value, std::optional<OfxTime> time) {
 void Parameter::delete_keys() { store(value()); }
 
 Value Parameter::interpret(const Value& entry) const {
-    if (!has_value()) refuse(*this, entry, "no value");
     if (type == kOfxParamTypeString) return entry;
-    if (type == kOfxParamTypeBoolean) return interpret_switch(*this, entry);
-    if (type == kOfxParamTypeChoice || type == kOfxParamTypeStrChoice) return interpret_choice(*this, entry);
-    return interpret_numbers(*this, entry);
+    const std::optional<Value> value = type == kOfxParamTypeBoolean ? interpret_switch(entry)
+                                       : is_choice(*this)           ? interpret_choice(*this, entry)
+                                                                    : interpret_numbers(*this, entry);
+    if (value) return *value;
+    std::ostringstream message;
+    message << "bad value \"" << entry << "\" for " << name << ": it takes " << accepted();
+    throw std::invalid_argument(message.str());
+}
+
+std::string Parameter::accepted() const {
+    if (!has_value()) return "no value";
+    if (type == kOfxParamTypeString) return "a text";
+    if (type == kOfxParamTypeBoolean) return "0 or 1";
+
+    std::ostringstream text;
+    if (is_choice(*this)) {
+        int position = 0;
+        for (const std::string& option : options()) {
+            text << (position ? ", " : "") << position << " \"" << option << '"';
+            ++position;
+        }
+        return position ? text.str() : "nothing yet";
+    }
+    if (components() > 1) {
+        text << components() << " numbers with commas between";
+    } else {
+        text << (is_whole() ? "a whole number" : "a number");
+    }
+    if (properties.has(kOfxParamPropMin) && properties.has(kOfxParamPropMax)) {
+        text << " from " << properties.numbers(kOfxParamPropMin)[0] << " to "
+             << properties.numbers(kOfxParamPropMax)[0];
+    }
+    return text.str();
 }
 
 int Parameter::components() const { return kind_of(type).components; }

@@ -28,6 +28,9 @@ public:
     /// its position, its option or its stored value. Throws `std::invalid_argument` when the control refuses it.
     Value interpret(const Value& entry) const;
 
+    /// What `interpret` accepts, in words.
+    std::string accepted() const;
+
     /// What a choice shows.
     std::vector<std::string> options() const { return properties.all<std::string>(kOfxParamPropChoiceOption); }
 

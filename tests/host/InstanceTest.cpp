@@ -65,12 +65,10 @@ TEST_F(HostInstance, TakesWhatAUserCouldEnter) {
 
 TEST_F(HostInstance, RefusesTheRestAndSaysWhatWouldDo) {
     const std::tuple<const char*, Value, const char*> cases[] = {
-        {"gain", 8.5, "-2 to 8"},         {"gain", "1x", "a number"},
-        {"gain", "", "a number"},         {"echo", "nan", "a number"},
-        {"count", 1.5, "a whole number"}, {"count", 1e10, "a whole number"},
-        {"on", 2, "true, false"},         {"centre", 1, "2 numbers"},
-        {"size", 3, "2 \"Coarse\""},      {"stock", "d", "one of 0 \"Fine\""},
-        {"button", 1, "no value"},        {"gian", 1, "no parameter \"gian\""},
+        {"gain", 8.5, "-2 to 8"},     {"gain", "1x", "a number"},       {"gain", "", "a number"},
+        {"echo", "nan", "a number"},  {"count", 1.5, "a whole number"}, {"count", 1e10, "a whole number"},
+        {"on", 2, "0 or 1"},          {"centre", 1, "2 numbers"},       {"size", 3, "2 \"Coarse\""},
+        {"stock", "d", "0 \"Fine\""}, {"button", 1, "no value"},        {"gian", 1, "no parameter \"gian\""},
     };
     for (const auto& [name, entry, hint] : cases) {
         const auto set = [this, name = name, entry = entry] { effect.set(name, entry); };
