@@ -15,6 +15,7 @@ public:
     using ParamProperties::ParamProperties;
 
     void set_label(const std::string& label) { properties_.set(kOfxPropLabel, label); }
+    void set_labels(const std::string& all) { set_labels(all, all, all); }
     void set_labels(const std::string& label, const std::string& short_label, const std::string& long_label) {
         properties_.set_labels(label, short_label, long_label);
     }

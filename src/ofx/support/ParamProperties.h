@@ -19,6 +19,8 @@ public:
 
     bool is_secret() const { return properties_.get_or(kOfxParamPropSecret, false); }
     bool is_enabled() const { return properties_.get_or(kOfxParamPropEnabled, true); }
+    /// Whether the host can draw a handle of its own for the parameter in the viewer.
+    bool has_host_overlay_handle() const { return properties_.get_or(kOfxParamPropHasHostOverlayHandle, false); }
 
     /// A secret parameter is not shown.
     void set_secret(bool secret) { properties_.set(kOfxParamPropSecret, secret); }

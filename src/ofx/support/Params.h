@@ -39,15 +39,8 @@ using PushButtonParam = Param;
 using BooleanParam = ValueParam<bool>;
 using IntParam = ValueParam<int>;
 using DoubleParam = ValueParam<double>;
+using Double2DParam = ValueParam<OfxPointD>;
 using StringParam = ValueParam<std::string>;
-
-class Double2DParam : public ValueParam<OfxPointD> {
-public:
-    using ValueParam::ValueParam;
-
-    /// Whether the host draws a handle of its own for this point.
-    bool has_host_overlay_handle() const { return properties_.get_or(kOfxParamPropHasHostOverlayHandle, false); }
-};
 
 /// The value is the position of the chosen option.
 class ChoiceParam : public ValueParam<int> {

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+
+#include "ofx/plugin/Pages.h"
+#include "ofx/support/ImageEffect.h"
+#include "processor/StateProcessor.h"
+
+namespace vorlane::ofx {
+
+/// An effect instance but for its render action: it owns the state, and keeps it in step with the host's parameters.
+/// A change may overlap a render, and may arrive from inside one of the pages' own writes.
+class Interaction : public OFX::ImageEffect {
+public:
+    Interaction(OfxImageEffectHandle handle, std::shared_ptr<platform::User> user, plugin::Group group,
+                plugin::Group main_group);
+
+    bool isIdentity(const OFX::RenderArguments&, std::string&, OfxTime&) override { return false; }
+    void changedParam(const OFX::InstanceChangedArgs& args, const std::string& name) override;
+
+    /// Reads the parameters and moves the animation on by one frame. Returns the state for that frame.
+    State update_state(const OFX::RenderArguments& args);
+
+    /// As the last render or change left it.
+    State get_state() const;
+
+    /// Whether the user has chosen 16-bit processing.
+    bool get_precision() const;
+
+    /// Serialises the on-screen handles of all instances.
+    static inline std::recursive_mutex mutex;
+
+protected:
+    const std::optional<OFX::Clip> output_clip_ = find_clip(kOfxImageEffectOutputClipName);
+    const std::optional<OFX::Clip> source_clip_ = find_clip(kOfxImageEffectSimpleSourceClipName);
+
+private:
+    void render_state();
+
+    const plugin::Group group_;
+    const std::shared_ptr<platform::User> user_;
+    const OFX::StrChoiceParam quality_;
+
+    mutable std::recursive_mutex state_mutex_;  ///< guards the three below
+    State state_;
+    Pages pages_;
+    StateProcessor animator_;
+};
+
+}  // namespace vorlane::ofx
