@@ -1,0 +1,46 @@
+#include "core/metal/CommandEncoder.h"
+
+#include <stdexcept>
+
+#include "core/SpaceBlock.h"
+#include "core/metal/MemoryHolder.h"
+
+namespace vorlane::metal {
+
+void CommandEncoder::set(const Texture& texture, int index) {
+    native::Encoder& encoder = encoder_for("texture");
+    const auto* bound = static_cast<const native::Texture*>(texture ? texture->get_memory() : nullptr);
+    if (!bound) throw std::runtime_error(message_string("Unable to pass an empty texture at index %d", index));
+    encoder.set_texture(*bound, index);
+}
+
+void CommandEncoder::set(const Memory& buffer, int index) {
+    native::Encoder& encoder = encoder_for("buffer");
+    if (!buffer) throw std::runtime_error(message_string("Unable to pass an empty buffer at index %d", index));
+    encoder.set_buffer(dynamic_cast<const MemoryHolder&>(*buffer).buffer(), index);
+}
+
+void CommandEncoder::set(const void* bytes, size_t length, int index) {
+    encoder_for("bytes").set_bytes(bytes, length, index);
+}
+
+void CommandEncoder::set(const _VRLN_StreamSpace_& space, int index) {
+    SpaceBlock<480> block;
+    block.put(0, space.type);
+    block.put(4, space.expandable);
+    block.put(16, space.transform_func.is_identity);
+    block.put(80, space.transform_func.forward_matrix);
+    block.put(208, space.transform_func.inverse_matrix);
+    block.put_curves(288, space.transform_func);
+    block.put(368, space.transform_lut.is_identity);
+    block.put_lut(376, space.transform_lut.forward);
+    block.put_lut(400, space.transform_lut.inverse);
+    set(block.data(), block.size(), index);
+}
+
+native::Encoder& CommandEncoder::encoder_for(const char* what) const {
+    if (!encoder_) throw std::runtime_error(message_string("Unable to pass %s to null kernel", what));
+    return *encoder_;
+}
+
+}  // namespace vorlane::metal

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "native/Queue.h"
+
+namespace vorlane::native {
+
+/// A kernel library: a file of OpenCL C, compiled for one device.
+class Library {
+public:
+    /// Compiles the file once for each context and keeps the result. Throws, with the compiler's log, when it cannot.
+    static const Library& load(const Queue& queue, const std::string& path);
+
+    /// The function "Space::name" is `Space__name` in the source.
+    bool has_function(const std::string& name) const;
+    static std::string source_name(std::string name);
+
+    void* program() const { return program_; }
+
+private:
+    Library(const Queue& queue, const std::string& path);
+
+    void* program_;
+    std::set<std::string> functions_;
+};
+
+}  // namespace vorlane::native
