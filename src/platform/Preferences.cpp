@@ -1,6 +1,5 @@
 #include "platform/Preferences.h"
 
-#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <utility>
@@ -83,7 +82,7 @@ void Preferences::take_over(const Preferences& older) try {
 Error Preferences::prepare_folder() const {
     if (!read_only_ && access(storage_dir_, R_OK)) {
         // A new account has no folder for application data yet.
-        create_directories(std::filesystem::path(storage_dir_).parent_path());
+        create_directories(storage_dir_.substr(0, storage_dir_.rfind('/')));
         ::mkdir(storage_dir_.c_str(), 0700);
     }
     // Whoever made it: another process may have been quicker.
