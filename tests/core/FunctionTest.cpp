@@ -61,8 +61,9 @@ TEST(Function, ReflectsItsArguments) {
 TEST(Function, SaysWhyItCannotBeMade) {
     const TemporaryFolder folder;
     write_file(folder / "broken", "#line 40 \"shaders/look.cl\"\n\nkernel void f() { no_such_name; }");
+    const char* place = under_oclgrind() ? "" : "shaders/look.cl:41";  // Oclgrind's log ignores #line
     EXPECT_THAT([&] { Function(queue(), "f", false, folder / "broken"); },
-                throws("Vorlane error: New library ", "for kernel f: ", "shaders/look.cl:41", "no_such_name"));
+                throws("Vorlane error: New library ", "for kernel f: ", place, "no_such_name"));
     EXPECT_THAT([&] { Function(queue(), "f", false, folder / "missing"); }, throws("New library ", "missing"));
     EXPECT_THAT([] { Function(queue(), "f"); },
                 throws("New kernel f cannot be created from library ", "default.metallib"));

@@ -51,7 +51,7 @@ TEST(TextureHolder, RefusesImpossibleSizesAndLogsIt) {
     constexpr size_t kHuge = size_t{1} << 32;
     for (const TextureDesc& desc :
          {TextureDesc{.width = 0, .height = 4}, TextureDesc{.width = kHuge, .height = kHuge},
-          TextureDesc::of_size(1 << 20, 1 << 20, 1 << 20), TextureDesc::of_size(46000, 46000, 1),
+          TextureDesc::of_size(1 << 20, 1 << 20, 1 << 20), TextureDesc::of_size(47000, 47000, 1),
           TextureDesc{.width = 1, .height = 1, .channels = 1}}) {
         const float texel[4] = {};
         EXPECT_THAT([&] { desc.make(queue(), texel); },
