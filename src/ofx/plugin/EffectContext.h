@@ -8,10 +8,6 @@
 #include "ofx/support/ImageEffectDescriptor.h"
 #include "state/State.h"
 
-namespace vorlane::platform {
-class User;
-}
-
 namespace vorlane::ofx {
 
 /// What every page is made from.

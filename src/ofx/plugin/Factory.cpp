@@ -11,6 +11,7 @@
 #include "ofx/plugin/interactions/VignetteContext.h"
 #include "ofx/support/Host.h"
 #include "ofx/support/Log.h"
+#include "platform/User.h"
 #include "state/Defaults.h"
 
 namespace vorlane::ofx {
@@ -36,8 +37,11 @@ Factory::Factory(std::string id, std::string legacy_id, std::string label, std::
       label_(std::move(label)),
       description_(std::move(description)),
       version_tag_(std::move(version_tag)),
-      setup_{group, main_group} {
+      setup_{group, main_group, std::make_shared<platform::User>(getID(), platform::User::catalogues_read_only)} {
     OFX::Log::print("Factory::  id: %s", getID().c_str());
+    const std::vector<std::string> cameras = setup_.user->get_camera_profile_storage().get_ids();
+    for (const std::string& camera : cameras) OFX::Log::print("Factory::Profile id: %s", camera.c_str());
+    if (cameras.empty()) OFX::Log::print("Factory::Profile list is empty...");
 }
 
 void Factory::load() {

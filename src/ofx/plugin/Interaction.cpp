@@ -35,6 +35,11 @@ State initial_state(plugin::Group group) {
     return state;
 }
 
+bool is_download_button(const std::string& name) {
+    return name == id::kCameraDownloadButton || name == id::kFilmDownloadButton || name == id::kPrintDownloadButton ||
+           name == id::kUpdateButton;
+}
+
 }  // namespace
 
 Interaction::Interaction(OfxImageEffectHandle handle, std::shared_ptr<platform::User> user, plugin::Group group,
@@ -49,7 +54,14 @@ Interaction::Interaction(OfxImageEffectHandle handle, std::shared_ptr<platform::
 }
 
 void Interaction::changedParam(const OFX::InstanceChangedArgs& args, const std::string& name) {
+    const bool is_download = is_download_button(name);
+    if (name == id::kExportButton) open_lut_generator();
+    if (is_download) open_profile_fetcher();
+
     const std::lock_guard lock(state_mutex_);
+    if (is_download) {
+        for (const auto& page : pages_) state_ = page->update_selectors(state_, args, name);
+    }
     state_.input.precision_half = get_precision();
     for (const auto& page : pages_) state_ = page->changed_param(state_, args, name);
 }

@@ -28,6 +28,11 @@ public:
     /// Whether the user has chosen 16-bit processing.
     bool get_precision() const;
 
+    /// Each starts a companion application and returns when it has exited, holding no lock meanwhile. A failure goes
+    /// to the host as a message.
+    void open_lut_generator();
+    void open_profile_fetcher();
+
     /// Serialises the on-screen handles of all instances.
     static inline std::recursive_mutex mutex;
 

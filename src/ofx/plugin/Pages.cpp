@@ -7,9 +7,12 @@
 #include "ofx/plugin/interactions/FalseColorContext.h"
 #include "ofx/plugin/interactions/FilmBreathContext.h"
 #include "ofx/plugin/interactions/FilmExpandContext.h"
+#include "ofx/plugin/interactions/FilmPrintContext.h"
+#include "ofx/plugin/interactions/FilmProfileContext.h"
 #include "ofx/plugin/interactions/GateWeaveContext.h"
 #include "ofx/plugin/interactions/GrainContext.h"
 #include "ofx/plugin/interactions/HalationContext.h"
+#include "ofx/plugin/interactions/InputContext.h"
 #include "ofx/plugin/interactions/OutputContext.h"
 #include "ofx/plugin/interactions/VignetteContext.h"
 
@@ -31,15 +34,15 @@ Pages make_pages(const PageSetup& setup) {
 }  // namespace
 
 Pages make_pages_to_describe(const PageSetup& setup) {
-    return make_pages<FilmExpandContext, GrainContext, HalationContext, BloomContext, VignetteContext,
-                      FilmBreathContext, GateWeaveContext, FalseColorContext, OutputContext, ExportContext, BlurContext,
-                      ColorCheckerContext>(setup);
+    return make_pages<InputContext, FilmProfileContext, FilmExpandContext, FilmPrintContext, GrainContext,
+                      HalationContext, BloomContext, VignetteContext, FilmBreathContext, GateWeaveContext,
+                      FalseColorContext, OutputContext, ExportContext, BlurContext, ColorCheckerContext>(setup);
 }
 
 Pages make_pages_to_dispatch(const PageSetup& setup) {
-    return make_pages<FilmExpandContext, HalationContext, BloomContext, GrainContext, VignetteContext,
-                      FilmBreathContext, GateWeaveContext, BlurContext, ColorCheckerContext, FalseColorContext,
-                      OutputContext, ExportContext>(setup);
+    return make_pages<InputContext, FilmProfileContext, FilmExpandContext, FilmPrintContext, HalationContext,
+                      BloomContext, GrainContext, VignetteContext, FilmBreathContext, GateWeaveContext, BlurContext,
+                      ColorCheckerContext, FalseColorContext, OutputContext, ExportContext>(setup);
 }
 
 }  // namespace vorlane::ofx
