@@ -1,0 +1,24 @@
+#pragma once
+
+#include "kernels/FalseColorsKernel.h"
+#include "processor/Chain.h"
+
+namespace vorlane::processor {
+
+/// What happens to the graded frame: the blend with the original, gate weave and the false colours.
+class Post : public Chain {
+public:
+    Post(const void* command_queue, const State& state, Texture source, const Texture& input, Texture destination,
+         bool wait_until_completed, const std::string& library_path);
+
+    /// Feeds and switches the kernels; it never makes or removes one.
+    void update_state(const State& state);
+
+    /// The unprocessed frame, which the output blend mixes with.
+    void set_input(const Texture& input);
+
+private:
+    std::shared_ptr<FalseColorsKernel> false_colors_;
+};
+
+}  // namespace vorlane::processor
