@@ -28,7 +28,6 @@ const cv::Rect2f kCard = {0.55f, 0, 3.2f, 2.1f};
 constexpr float kCardZ = 0.6f;
 
 constexpr int kLamps = 9;
-constexpr float kLampZ = 2.76f;
 constexpr float kLampRadius = 0.06f;
 const Colour kLampLight = {1.0f, 0.5f, 0.16f};
 
@@ -57,7 +56,7 @@ float wire_height(float x) { return 3.72f + 0.03f * square(x - 1.1f); }
 
 Vector lamp(int index) {
     const float x = 1.04f * index - 3.7f;
-    return {x, wire_height(x) - 0.15f, kLampZ};
+    return {x, wire_height(x) - 0.15f, kWallZ};
 }
 
 /// How much of the main light gets past the sphere and the card. A shadow softens with its length.
@@ -77,7 +76,7 @@ Colour wall(Vector point) {
     Colour colour = kDusk * (0.006f + 0.62f * glow);
     for (int i = 0; i < kLamps; ++i) {
         const Vector to_lamp = lamp(i) - point;
-        colour += kLampLight * (0.0045f * std::pow(to_lamp.dot(to_lamp), -1.5f));
+        colour += kLampLight * (0.0045f * std::pow(to_lamp.dot(to_lamp) + 0.06f, -1.5f));
     }
     return colour;
 }
@@ -111,19 +110,19 @@ Colour card(float x, float y) {
         return position > 0 && position < count &&
                std::abs(position - std::floor(position) - 0.5f) < 0.5f - kGutter / pitch;
     };
-    if (!on_patch(column, 6) || !on_patch(row, 2)) return decoded(0.085f, 0.085f, 0.09f);
+    if (!on_patch(column, 6) || !on_patch(row, 2)) return decoded(0.058f, 0.058f, 0.064f);
     const float* patch = kPatches[static_cast<int>(row)][static_cast<int>(column)];
     return decoded(patch[0], patch[1], patch[2]);
 }
 
-/// The lamps and their wire, over what lies behind them.
-Colour garland(Vector point, Colour behind) {
+/// The wall with the lamps and their wire.
+Colour garland(Vector point) {
     const Vector bulb = lamp(std::clamp(cvRound((point.x - lamp(0).x) / (lamp(1).x - lamp(0).x)), 0, kLamps - 1));
     const float distance = length(point - bulb) / kLampRadius;
     if (distance < 1) return kLampLight * (2 + 8 * (1 - square(distance)));
     const float above_wire = point.y - wire_height(point.x);
     const bool socket = std::abs(point.x - bulb.x) < 0.022f && point.y > bulb.y && above_wire < 0;
-    return socket || std::abs(above_wire) < 0.007f ? behind * 0.2f : behind;
+    return wall(point) * (socket || std::abs(above_wire) < 0.007f ? 0.2f : 1.0f);
 }
 
 /// The floor and the sphere are polished: they mirror more at a grazing angle.
@@ -153,7 +152,7 @@ Colour trace(Vector origin, Vector ray, int bounces) {
         if (point.z < kWallZ) return polished(floor(point), point, {0, 1, 0}, 0.55f * edge(point.z + 0.7f, 2));
     }
     if (ray.z <= 0) return {};
-    return garland(at_depth(kLampZ), wall(at_depth(kWallZ)));
+    return garland(at_depth(kWallZ));
 }
 
 /// Samples are clipped before they are averaged, or the lamps would keep their jagged edges.
