@@ -29,18 +29,20 @@ void fetch(const OfxHost& host, const char* name, const Suite*& suite) {
 void set_host(OfxHost* host) { connection().host = host; }
 
 void connect_to_host() {
-    auto& [host, suites, description] = connection();
+    OfxHost* const host = connection().host;
     if (!host) throw_status(kOfxStatErrBadHandle);
 
+    Suites suites;
     fetch(*host, kOfxPropertySuite, suites.property);
     fetch(*host, kOfxImageEffectSuite, suites.effect);
     fetch(*host, kOfxParameterSuite, suites.parameter);
     fetch(*host, kOfxMessageSuite, suites.message);
     fetch(*host, kOfxInteractSuite, suites.interact);
     if (!suites.property || !suites.effect || !suites.parameter) throw_status(kOfxStatErrMissingHostFeature);
+    connection().suites = suites;
 
     const PropertySet properties(host->host);
-    description = {
+    connection().description = {
         .name = properties.get_or<std::string>(kOfxPropName, ""),
         .major_version = properties.get_or(kOfxPropVersion, 0),
         .supports_overlays = suites.interact && properties.get_or(kOfxImageEffectPropSupportsOverlays, false),
