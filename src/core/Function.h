@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/Command.h"
@@ -13,6 +14,14 @@ namespace vorlane {
 namespace metal {
 class Function;
 }
+
+/// A compute function's name as a template argument.
+template <size_t N>
+struct FunctionName {
+    constexpr FunctionName(const char (&name)[N]) { std::char_traits<char>::copy(text, name, N); }
+
+    char text[N];
+};
 
 /// One named compute function of the kernel library. One thread at a time may use an object.
 class Function : public Command {
@@ -45,6 +54,15 @@ public:
     const std::vector<ArgInfo>& get_arg_list() const;
     const std::string& get_name() const;
     const std::string& get_library_path() const;
+
+protected:
+    /// Another function or kernel with this one's queue, wait flag and library. The arguments are all those that its
+    /// constructor takes between the queue and the wait flag.
+    template <class Helper, class... Arguments>
+    Helper helper(Arguments&&... arguments) const {
+        return Helper(get_command_queue(), std::forward<Arguments>(arguments)..., get_wait_completed(),
+                      get_library_path());
+    }
 
 private:
     std::shared_ptr<metal::Function> impl_;

@@ -36,9 +36,7 @@ CommandEncoder::Size Kernel::get_encoder_size() const {
 }
 
 void Kernel::pass_through() const {
-    if (get_source() == get_destination()) return;
-    PassKernel(get_command_queue(), get_source(), get_destination(), get_wait_completed(), get_library_path())
-        .process();
+    if (get_source() != get_destination()) helper<PassKernel>(get_source(), get_destination()).process();
 }
 
 PassKernel::PassKernel(const void* command_queue, Texture source, Texture destination, bool wait_until_completed,

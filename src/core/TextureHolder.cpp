@@ -36,6 +36,13 @@ TextureDesc TextureDesc::of_size(size_t width, size_t height, size_t depth) {
     return {.width = width, .height = height, .depth = depth, .type = type};
 }
 
+TextureDesc TextureDesc::low_res() const {
+    TextureDesc desc = *this;
+    desc.pixel_format = config::low_res_pixel_format;
+    desc.mem_flags = MemoryDesc::private_memory;
+    return desc;
+}
+
 bool TextureDesc::operator==(const TextureDesc& other) const {
     return compared_fields(*this) == compared_fields(other);
 }

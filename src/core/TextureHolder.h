@@ -45,6 +45,9 @@ struct TextureDesc {
     /// 32-bit floats of that size, with as few dimensions as the size allows.
     static TextureDesc of_size(size_t width, size_t height, size_t depth);
 
+    /// The same size as a private working texture in `config::low_res_pixel_format`.
+    TextureDesc low_res() const;
+
     bool operator==(const TextureDesc& other) const;
 
     /// Packs the fields into decimal places; not unique.

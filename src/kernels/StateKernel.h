@@ -8,14 +8,6 @@
 
 namespace vorlane {
 
-/// A compute function's name as a template argument.
-template <size_t N>
-struct FunctionName {
-    constexpr FunctionName(const char (&name)[N]) { std::char_traits<char>::copy(text, name, N); }
-
-    char text[N];
-};
-
 /// An effect kernel that keeps its own copy of the state and works its arguments out from it when it runs. A derived
 /// class takes over the constructor with `using StateKernel::StateKernel`.
 template <FunctionName kFunction>
