@@ -78,7 +78,8 @@ TEST(Factory, EveryMaskDescribesInstantiatesAndRenders) {
         SCOPED_TRACE(static_cast<uint32_t>(mask));
         const Rig rig(mask, mask, {.context = kOfxImageEffectContextGeneral});
         Effect effect(rig);
-        effect.render(host::Picture(32, 18, {0.4f, 0.5f, 0.6f, 1}));
+        const host::Picture result = effect.render(host::Picture(32, 18, {0.4f, 0.5f, 0.6f, 1}));
+        EXPECT_THAT(result.pixels, testing::Each(testing::Each(testing::FloatNear(0.5f, 0.6f))));
         EXPECT_THAT(effect.take_messages(), IsEmpty());
     }
 }

@@ -243,7 +243,7 @@ TEST(Interaction, AMissingParameterSwitchesALookOffAndLeavesOtherFieldsAlone) {
         state = page->update_state(page->changed_param(page->update_selectors(state, {}, ""), {}, ""), {});
     }
 
-    for (int row = 0; const auto& field : switched_off) EXPECT_FALSE(field(state)) << "row " << row++;
+    for (const auto& field : switched_off) EXPECT_FALSE(field(state)) << "row " << &field - switched_off;
     EXPECT_TRUE(state.output.false_colors.enabled && state.blur.enabled && state.film.enabled && state.expand.enabled);
     EXPECT_EQ(state.bloom_options.impact.value, 7);
     EXPECT_EQ(state.output.opacity.value, 100);
