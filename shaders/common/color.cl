@@ -69,3 +69,13 @@ DEFINE_COLOR_FUNCTIONS(4)
 
 INLINE bool is_finite(float x) { return (as_int(x) & ~SIGN_BIT) < BITS_OF_INFINITY; }
 INLINE bool is_finite3(float3 rgb) { return is_finite(rgb.x) & is_finite(rgb.y) & is_finite(rgb.z); }
+
+// Far beyond any light, and so far below the largest float that no stage's gain overflows.
+#define LARGEST_COLOR 1e24f
+
+// Holds the colour within that bound. Leaves NaN and alpha as they are.
+INLINE float4 with_headroom(float4 color) {
+    const float4 bound = (float4)((float3)LARGEST_COLOR, INFINITY);
+    color = color > bound ? bound : color;
+    return color < -bound ? -bound : color;
+}
