@@ -30,7 +30,8 @@ kernel void kernel_vignette(TEXTURE(0, source), TEXTURE(1, destination), VALUE(2
     const int2 p = thread_position();
     if (outside(destination, p)) return;
     const float2 offset = centre_of(p) * (1 / size_of(destination)) - centre;
-    const float distance = sqrt(offset.x * offset.x * binary_exp(1 - ratio) + offset.y * offset.y * binary_exp(1 + ratio));
+    const float distance =
+        sqrt(offset.x * offset.x * binary_exp(1 - ratio) + offset.y * offset.y * binary_exp(1 + ratio));
     // A wide feather starts below 0, which would darken the centre as well.
     const float gain = gain_of_stops(exposure * smooth_step(greater(start, 0), end, distance));
     write(destination, p, times_gain(read_color(source, destination, p), lerp(1, gain, opacity)));

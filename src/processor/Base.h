@@ -1,5 +1,8 @@
 #pragma once
 
+#include "kernels/FilmPrintKernel.h"
+#include "kernels/GradeKernels.h"
+#include "kernels/VignetteKernel.h"
 #include "processor/Chain.h"
 
 namespace vorlane::processor {
@@ -16,10 +19,17 @@ public:
 
 private:
     // Input.
+    std::shared_ptr<CameraExposureComp> camera_exposure_;
+    std::shared_ptr<WBKernel> white_balance_;
 
     // Optics and grain.
+    std::shared_ptr<VignetteKernel> vignette_;
 
     // Film and print.
+    std::shared_ptr<FilmPrintKernel> print_;
+    std::shared_ptr<FilmExpandKernel> expand_;
+    std::shared_ptr<ColorHeadKernel> color_head_;
+    std::shared_ptr<FilmSaturationKernel> saturation_;
 };
 
 }  // namespace vorlane::processor

@@ -2,15 +2,23 @@
 
 namespace vorlane::processor {
 
-Post::Post(const void* command_queue, const State& state, Texture source, [[maybe_unused]] const Texture& input,
-           Texture destination, bool wait_until_completed, const std::string& library_path)
+Post::Post(const void* command_queue, const State& state, Texture source, const Texture& input, Texture destination,
+           bool wait_until_completed, const std::string& library_path)
     : Chain("Post Filter", command_queue, std::move(source), std::move(destination), wait_until_completed,
             library_path) {
+    append(output_blend_, state.output.include, state, input, nullptr, nullptr);
+    append_effect(gate_weave_, state.gate_weave.include, state);
     append(false_colors_, state.output.false_colors.include, get_source(), nullptr);
 }
 
-void Post::update_state(const State& state) { set_enable(false_colors_, state.output.false_colors.enabled); }
+void Post::update_state(const State& state) {
+    feed(output_blend_, state, true);
+    set_enable(gate_weave_, state.gate_weave.enabled);
+    set_enable(false_colors_, state.output.false_colors.enabled);
+}
 
-void Post::set_input([[maybe_unused]] const Texture& input) {}
+void Post::set_input(const Texture& input) {
+    if (output_blend_) output_blend_->set_input(input);
+}
 
 }  // namespace vorlane::processor

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "kernels/FalseColorsKernel.h"
+#include "kernels/GateWeaveKernel.h"
+#include "kernels/OutputBlendKernel.h"
 #include "processor/Chain.h"
 
 namespace vorlane::processor {
@@ -18,6 +20,8 @@ public:
     void set_input(const Texture& input);
 
 private:
+    std::shared_ptr<OutputBlendKernel> output_blend_;
+    std::shared_ptr<GateWeaveKernel> gate_weave_;
     std::shared_ptr<FalseColorsKernel> false_colors_;
 };
 

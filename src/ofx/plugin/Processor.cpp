@@ -5,9 +5,11 @@
 
 #include "core/DeviceCache.h"
 #include "core/Time.h"
+#include "kernels/CCGenerator.h"
 #include "ofx/support/Log.h"
 #include "ofx/support/Status.h"
 #include "processor/Film.h"
+#include "state/Settings.h"
 
 namespace vorlane::ofx {
 namespace {
@@ -101,7 +103,17 @@ void Processor::postProcess() {
     source_ = destination_ = nullptr;
 }
 
-bool Processor::run_mode() { return run_film(); }
+bool Processor::run_mode() {
+    if (state_.color_checker.include && state_.color_checker.enabled) return run_chart();
+    return run_film();
+}
+
+bool Processor::run_chart() {
+    const auto& charts = Singleton<Settings::Main::ColorChecker::cc_list>::Instance().get_list();
+    CCGenerator(command_queue_, source_, destination_, Settings::Main::entry_at(charts, state_.color_checker.type))
+        .process();
+    return true;
+}
 
 bool Processor::run_film() {
     if (args_.is_for_thumbnail) {

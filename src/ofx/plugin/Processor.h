@@ -28,6 +28,7 @@ protected:
 private:
     /// Returns whether the destination texture was written.
     bool run_mode();
+    bool run_chart();
     bool run_film();
 
     void report(const std::exception& error) const;
