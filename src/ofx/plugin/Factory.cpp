@@ -12,6 +12,7 @@
 #include "ofx/support/Host.h"
 #include "ofx/support/Log.h"
 #include "platform/User.h"
+#include "processor/FilterPool.h"
 #include "state/Defaults.h"
 
 namespace vorlane::ofx {
@@ -27,6 +28,8 @@ bool is_resolve(std::string name) {
     std::ranges::transform(name, name.begin(), [](char c) { return c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c; });
     return name.starts_with("davinciresolve");
 }
+
+bool filters_in_progress() { return Singleton<processor::cache>::Instance().has_in_progress(); }
 
 }  // namespace
 
@@ -45,6 +48,7 @@ Factory::Factory(std::string id, std::string legacy_id, std::string label, std::
 }
 
 void Factory::load() {
+    OFX::Log::print(" >>>>  Factory::load() has in progress: %i", filters_in_progress());
     const OFX::HostDescription& host = OFX::host_description();
     Defaults::set_host(Defaults::Host::standard);
     Defaults::set_overlay_type(Defaults::OverlayType::bottom_up);
@@ -52,7 +56,7 @@ void Factory::load() {
     Defaults::set_aces_supported(false);
 }
 
-void Factory::unload() {}
+void Factory::unload() { OFX::Log::print(" >>>> Factory::unload () has in progress: %i", filters_in_progress()); }
 
 void Factory::describe(OFX::ImageEffectDescriptor& desc) {
     OFX::PropertySet effect = desc.properties();
