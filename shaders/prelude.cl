@@ -69,11 +69,19 @@ typedef struct {
 #define TEXTURE_PARAMETER(name) Shape name, global void *name##_texels
 #define FORWARD(name) name, name##_texels
 
+// Declares the texture `name` as one of two others.
+#define CHOOSE_TEXTURE(name, condition, if_true, if_false) \
+    const Shape name = (condition) ? if_true : if_false;   \
+    global void* const name##_texels = (condition) ? if_true##_texels : if_false##_texels
+
 // The texel at an int2 that lies inside the texture, or at an int3.
 #define read(t, position) load_texel(t, t##_texels, texel_index(t, position))
 #define write(t, position, color) store_texel(t, t##_texels, texel_index(t, position), color)
 #define read3(t, position) load_texel(t, t##_texels, texel_index3(t, position))
 #define write3(t, position, color) store_texel(t, t##_texels, texel_index3(t, position), color)
+
+// The texel with that number, x fastest, of a texture that is known to hold 32-bit floats.
+#define read_floats(t, index) (((global const float4*)t##_texels)[index])
 
 // The texel at any int2; beyond an edge, the nearest one.
 #define read_clamped(t, position) read(t, nearest_inside(t, position))

@@ -1,10 +1,15 @@
 // Looking colours up in a 3D LUT: a cube of 32-bit floats with red along x, green along y and blue along z.
 
-// Tetrahedral interpolation, with the colour held in 0..1. The four nodes around it lie on a path across its cell, one
-// step along each axis, the axis with the largest fraction first. Noisy pixels take every path at random, so the
-// choices are written as selections, not as branches.
-INLINE float3 look_up(TEXTURE_PARAMETER(lut), float3 rgb) {
-    const int size = lut.width, last_cell = size > 1 ? size - 2 : 0;
+// The four nodes around a colour, numbered with red fastest, and their shares in it.
+typedef struct {
+    int4 nodes;
+    float4 weights;
+} Tetrahedron;
+
+// The colour is held in 0..1. Its nodes lie on a path across its cell, one step along each axis, the axis with the
+// largest fraction first. Noisy pixels take every path at random, so the choices are selections, not branches.
+INLINE Tetrahedron tetrahedron_around(float3 rgb, int size) {
+    const int last_cell = size > 1 ? size - 2 : 0;
     const float4 point = limit4((float4)(rgb, 0), 0, 1) * (float)(size - 1);
     int4 cell = convert_int4(point);
     cell = cell < last_cell ? cell : last_cell;
@@ -12,18 +17,32 @@ INLINE float3 look_up(TEXTURE_PARAMETER(lut), float3 rgb) {
     const float r = fraction.x, g = fraction.y, b = fraction.z;
 
     const int step_r = size > 1, step_g = step_r * size, step_b = step_g * size, step_all = step_r + step_g + step_b;
-    const float high = r > g ? r : g, low = r < g ? r : g;
+    const float high = greater(r, g), low = lesser(r, g);
     const int step_high = r > g ? step_r : step_g, step_low = step_r + step_g - step_high;
-    const float most = high > b ? high : b, least = low < b ? low : b, middle = limit(b, low, high);
+    const float most = greater(high, b), middle = limit(b, low, high), least = lesser(low, b);
     const int first_step = b > high ? step_b : step_high, last_step = b > low ? step_low : step_b;
 
-    global const float4* nodes = (global const float4*)lut_texels + cell.x + cell.y * step_g + cell.z * step_b;
-    return (nodes[0] * (1 - most) + nodes[first_step] * (most - middle) +
-            nodes[step_all - last_step] * (middle - least) + nodes[step_all] * least)
-        .xyz;
+    const int corner = cell.x + cell.y * step_g + cell.z * step_b;
+    return (Tetrahedron){(int4)(corner, corner + first_step, corner + step_all - last_step, corner + step_all),
+                         (float4)(1 - most, most - middle, middle - least, least)};
+}
+
+INLINE float3 interpolate(TEXTURE_PARAMETER(lut), Tetrahedron t) {
+    const float4 sum = read_floats(lut, t.nodes.x) * t.weights.x + read_floats(lut, t.nodes.y) * t.weights.y +
+                       read_floats(lut, t.nodes.z) * t.weights.z + read_floats(lut, t.nodes.w) * t.weights.w;
+    return sum.xyz;
+}
+
+INLINE float3 look_up(TEXTURE_PARAMETER(lut), float3 rgb) {
+    return interpolate(FORWARD(lut), tetrahedron_around(rgb, lut.width));
 }
 
 // The colour that a node of a cube of that size stands for.
 INLINE float3 color_of_node(int3 node, int size) {
     return (float3)(node.x, node.y, node.z) / (float)(size > 1 ? size - 1 : 1);
+}
+
+// Exactly `graded` at full impact, even where `rgb` is not finite.
+INLINE float3 with_impact(float3 rgb, float3 graded, float impact) {
+    return impact == 1 ? graded : lerp(rgb, graded, impact);
 }

@@ -28,4 +28,21 @@ public:
     size_t get_channels() const { return get_texture() ? get_texture()->get_channels() : 0; }
 };
 
+/// A LUT that its constructor computes, and that never changes afterwards.
+class FixedCLut : public CLut {
+public:
+    const Texture& get_texture() const override { return texture_; }
+    size_t get_lut_size() const override { return lut_size_; }
+    Type get_lut_type() const override { return type_; }
+
+protected:
+    FixedCLut(Type type, size_t lut_size) : type_(type), lut_size_(lut_size) {}
+
+    Texture texture_;
+
+private:
+    Type type_;
+    size_t lut_size_;
+};
+
 }  // namespace vorlane

@@ -6,7 +6,7 @@ namespace vorlane {
 
 CLutIdentity::CLutIdentity(const void* command_queue, const char* function, Type type, size_t lut_size,
                            bool wait_until_completed, const std::string& library_path)
-    : Function(command_queue, function, wait_until_completed, library_path), type_(type), lut_size_(lut_size) {
+    : Function(command_queue, function, wait_until_completed, library_path), FixedCLut(type, lut_size) {
     constexpr math::float2 kSlopeAndOffset{1, 0};
     if (type == Type::lut_2d) {
         const auto level = static_cast<uint32_t>(std::sqrt(static_cast<float>(lut_size)));

@@ -7,21 +7,11 @@
 
 namespace vorlane {
 
-/// A LUT that changes nothing, written by its constructor.
-class CLutIdentity : public Function, public CLut {
-public:
-    const Texture& get_texture() const override { return texture_; }
-    size_t get_lut_size() const override { return lut_size_; }
-    Type get_lut_type() const override { return type_; }
-
+/// A LUT that leaves every colour as it is.
+class CLutIdentity : public Function, public FixedCLut {
 protected:
     CLutIdentity(const void* command_queue, const char* function, Type type, size_t lut_size, bool wait_until_completed,
                  const std::string& library_path);
-
-private:
-    Type type_;
-    size_t lut_size_;
-    Texture texture_;
 };
 
 /// Its curves are held as a cube, so it reports itself as a 3D LUT.

@@ -2,10 +2,16 @@
 
 #include "kernels/FilmPrintKernel.h"
 #include "kernels/GradeKernels.h"
+#include "kernels/ProfileKernels.h"
 #include "kernels/VignetteKernel.h"
 #include "processor/Chain.h"
 
 namespace vorlane::processor {
+
+/// The print medium "Cineon Film Log", whose inverse direction encodes the graded frame. Reached through `Singleton`.
+struct cineon_print_space : _VRLN_StreamSpace_ {
+    cineon_print_space();
+};
 
 /// The road from the stream's colour space through camera, lens, film and print, and back.
 class Base : public Chain {
@@ -19,7 +25,9 @@ public:
 
 private:
     // Input.
+    std::shared_ptr<StreamTransform> input_transform_;
     std::shared_ptr<CameraExposureComp> camera_exposure_;
+    std::shared_ptr<CameraProfileKernel> camera_profile_;
     std::shared_ptr<WBKernel> white_balance_;
 
     // Optics and grain.
@@ -27,9 +35,14 @@ private:
 
     // Film and print.
     std::shared_ptr<FilmPrintKernel> print_;
+    std::shared_ptr<FilmNormalizeKernel> normalizer_;
+    std::shared_ptr<FilmProfileKernel> film_profile_;
+    std::shared_ptr<FilmPrintProfileKernel> print_profile_;
+    std::shared_ptr<StreamTransform> print_space_transform_;
     std::shared_ptr<FilmExpandKernel> expand_;
     std::shared_ptr<ColorHeadKernel> color_head_;
     std::shared_ptr<FilmSaturationKernel> saturation_;
+    std::shared_ptr<StreamTransform> output_transform_;
 };
 
 }  // namespace vorlane::processor

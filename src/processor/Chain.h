@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "color/StreamTransform.h"
 #include "core/Filter.h"
 #include "state/State.h"
 
@@ -34,6 +35,12 @@ protected:
     template <class K>
     void append_effect(std::shared_ptr<K>& kernel, bool included, const State& state) {
         append(kernel, included, state, nullptr, nullptr);
+    }
+
+    /// The same for a transform at full impact.
+    void append_transform(std::shared_ptr<StreamTransform>& kernel, bool included, const _VRLN_StreamSpace_& space,
+                          VRLN_TransformDirection direction) {
+        append(kernel, included, nullptr, nullptr, space, direction, 1.0f);
     }
 
     /// Hands a kernel the state and switches it.

@@ -22,7 +22,9 @@ public:
 private:
     std::shared_ptr<OutputBlendKernel> output_blend_;
     std::shared_ptr<GateWeaveKernel> gate_weave_;
+    std::shared_ptr<StreamTransform> input_transform_;
     std::shared_ptr<FalseColorsKernel> false_colors_;
+    std::shared_ptr<StreamTransform> output_transform_;
 };
 
 }  // namespace vorlane::processor

@@ -152,6 +152,8 @@ void InputContext::reset_exposure_compensation() {
 
 bool InputContext::find_camera_profile(State::CLutFile& reference) const {
     const std::string format = format_.id.value();
+    // The state outlives a frame, and the kernel applies whatever file it names.
+    if (reference.get_id() != format) reference = {};
     if (format.empty()) return false;
 
     const auto profile = get_user()->get_camera_profile_storage().get_by_id(format, kAnyDbVersion);

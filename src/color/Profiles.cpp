@@ -1,0 +1,33 @@
+#include "color/Profiles.h"
+
+#include <utility>
+
+#include "color/CLutInput.h"
+#include "lutxmp/CameraLutXmp.h"
+#include "lutxmp/MLutXmp.h"
+
+namespace vorlane {
+
+LutProfile::LutProfile(const void* command_queue, _VRLN_StreamSpace_ space, VRLN_TransformDirection direction,
+                       bool wait_until_completed)
+    : Command(command_queue, wait_until_completed), space_(std::move(space)), direction_(direction) {}
+
+Error LutProfile::load_image(const std::vector<uint8_t>& bytes, Lut& lut) const {
+    CLutSquareInput square(get_command_queue());
+    if (const Error error = square.load_from_image(bytes)) return error;
+    if (const Error error = square.check_shape()) return error;
+    lut = std::make_shared<CLutTransform>(get_command_queue(), square, CLut::Type::lut_3d, 0, space_, direction_);
+    return Error();
+}
+
+Error CameraProfile::load(const CameraLutXmp& file) { return load_image(file.get_clut(), lut_); }
+
+Error FilmProfile::load(const MLutXmp& file) {
+    const auto& images = file.get_cluts();
+    for (size_t k = 0; k < images.size() && k < luts_.size(); ++k) {
+        if (const Error error = load_image(images[k], luts_[k])) return error;
+    }
+    return Error();
+}
+
+}  // namespace vorlane

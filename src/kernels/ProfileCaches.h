@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "color/LutCache.h"
+#include "color/Profiles.h"
+
+namespace vorlane {
+
+/// The profiles that have been read from their files, which takes far too long to do for every frame. A file that
+/// changes afterwards is not read again. Reached through `Singleton`.
+template <class Profile>
+class ProfileCache : public LutCache<Profile, std::string> {
+public:
+    /// Empty for an empty path and, with a line in the log each time, for a file that cannot be used.
+    std::shared_ptr<Profile> get_lut(const void* command_queue, const std::string& path, const std::string& cache_dir,
+                                     const std::vector<uint8_t>& key, const _VRLN_StreamSpace_& space,
+                                     VRLN_TransformDirection direction);
+
+    /// Not unique. The cache folder has no part in it.
+    static uint64_t get_hash(const void* command_queue, const std::string& path, const std::string& cache_dir,
+                             const _VRLN_StreamSpace_& space, VRLN_TransformDirection direction);
+};
+
+using camera_profile_cache = ProfileCache<CameraProfile>;
+
+/// Holds the print media too.
+using film_profile_cache = ProfileCache<FilmProfile>;
+
+}  // namespace vorlane
