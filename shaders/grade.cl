@@ -27,14 +27,17 @@ kernel void kernel_white_balance(TEXTURE(0, source), TEXTURE(1, destination), VA
 kernel void kernel_vignette(TEXTURE(0, source), TEXTURE(1, destination), VALUE(2, float2, centre),
                             VALUE(3, float, start), VALUE(4, float, end), VALUE(5, float, exposure),
                             VALUE(6, float, ratio), VALUE(7, float, opacity)) {
-    const int2 p = thread_position();
-    if (outside(destination, p)) return;
-    const float2 offset = centre_of(p) * (1 / size_of(destination)) - centre;
-    const float distance =
-        sqrt(offset.x * offset.x * binary_exp(1 - ratio) + offset.y * offset.y * binary_exp(1 + ratio));
+    // A thread takes four pixels of a row, since four gains take no longer than one.
+    const int2 first = thread_position() * (int2)(4, 1);
+    if (outside(destination, first)) return;
+    const float4 x = (first.x + (float4)(0.5f, 1.5f, 2.5f, 3.5f)) / destination.width - centre.x;
+    const float y = (first.y + 0.5f) / destination.height - centre.y;
+    const float4 distance = sqrt(x * x * binary_exp(1 - ratio) + y * y * binary_exp(1 + ratio));
     // A wide feather starts below 0, which would darken the centre as well.
-    const float gain = gain_of_stops(exposure * smooth_step(greater(start, 0), end, distance));
-    write(destination, p, times_gain(read_color(source, destination, p), lerp(1, gain, opacity)));
+    float4 gains = lerp(1, gain_of_stops4(exposure * smooth_step4(greater(start, 0), end, distance)), opacity);
+    for (int2 p = first; p.x < first.x + 4 && p.x < destination.width; ++p.x, gains = gains.yzwx) {
+        write(destination, p, times_gain(read_color(source, destination, p), gains.x));
+    }
 }
 
 enum { EXPAND_NORMAL, EXPAND_LUMA };
