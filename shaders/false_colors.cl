@@ -34,3 +34,12 @@ kernel void kernel_overlay_image(TEXTURE(0, source), TEXTURE(1, destination), TE
     }
     write(destination, p, color);
 }
+
+// For each row of a picture, the column from which on it is transparent. One thread for each row, along x.
+kernel void kernel_overlay_row_widths(TEXTURE(0, picture), BUFFER(1, uint, widths)) {
+    const int2 p = thread_position();
+    if (p.x >= picture.height || p.y > 0) return;
+    int width = picture.width;
+    while (width > 0 && read(picture, (int2)(width - 1, p.x)).w == 0) --width;
+    widths[p.x] = width;
+}

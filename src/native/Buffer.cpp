@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "native/Allocation.h"
 #include "native/OpenCL.h"
 #include "native/Recycler.h"
 
@@ -10,22 +11,19 @@ namespace {
 
 void release(void* memory) { clReleaseMemObject(static_cast<cl_mem>(memory)); }
 
-void* make_from_host(const Queue& queue, cl_mem_flags flags, const void* bytes, size_t length) {
+std::shared_ptr<void> use_host_memory(const Queue& queue, cl_mem_flags access, const void* bytes, size_t length) {
     cl_mem memory = nullptr;
-    Recycler::instance().make_room_for("make a buffer", [&] {
+    Recycler::instance().make_room_for("use the host's memory", [&] {
         cl_int status = CL_SUCCESS;
-        memory =
-            clCreateBuffer(static_cast<cl_context>(queue.context()), flags, length, const_cast<void*>(bytes), &status);
+        memory = clCreateBuffer(static_cast<cl_context>(queue.context()), access | CL_MEM_USE_HOST_PTR, length,
+                                const_cast<void*>(bytes), &status);
         return status;
     });
-    return memory;
-}
-
-std::shared_ptr<void> use_host_memory(const Queue& queue, cl_mem_flags access, const void* bytes, size_t length) {
-    return {make_from_host(queue, access | CL_MEM_USE_HOST_PTR, bytes, length), [&queue](void* memory) {
-                clFinish(static_cast<cl_command_queue>(queue.handle()));
-                release(memory);
-            }};
+    const auto finish_and_release = [&queue](void* used) {
+        clFinish(static_cast<cl_command_queue>(queue.handle()));
+        release(used);
+    };
+    return {memory, finish_and_release};
 }
 
 }  // namespace
@@ -39,7 +37,10 @@ Buffer Buffer::allocate(const Queue& queue, size_t length) {
 }
 
 Buffer Buffer::with_bytes(const Queue& queue, const void* bytes, size_t length) {
-    return {queue, {make_from_host(queue, CL_MEM_READ_WRITE | CL_MEM_COPY_HOST_PTR, bytes, length), release}, length};
+    void* memory = nullptr;
+    Recycler::instance().make_room_for("allocate memory",
+                                       [&] { return allocate_memory(queue, length, bytes, memory); });
+    return {queue, {memory, release}, length};
 }
 
 Buffer Buffer::borrow(const Queue& queue, const void* handle) {

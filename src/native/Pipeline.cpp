@@ -60,7 +60,7 @@ Pipeline::Pipeline(const Queue& queue, const Library& library, const std::string
     const auto device = retained<cl::Device>(queue.device());
     max_threads_ = kernel.getWorkGroupInfo<CL_KERNEL_WORK_GROUP_SIZE>(device);
     execution_width_ = kernel.getWorkGroupInfo<CL_KERNEL_PREFERRED_WORK_GROUP_SIZE_MULTIPLE>(device);
-    if (device.getInfo<CL_DEVICE_TYPE>() & CL_DEVICE_TYPE_CPU) {
+    if (queue.runs_on_cpu()) {
         max_threads_ = std::min(max_threads_, kCpuThreads);
         execution_width_ = kCpuExecutionWidth;
     }

@@ -29,6 +29,7 @@ Queue::Queue(const void* handle) : handle_(const_cast<void*>(handle)) {
     context_ = queue.getInfo<CL_QUEUE_CONTEXT>()();
     device_ = device();
     unified_memory_ = unified_memory;
+    runs_on_cpu_ = device.getInfo<CL_DEVICE_TYPE>() & CL_DEVICE_TYPE_CPU;
     out_of_order_ = queue.getInfo<CL_QUEUE_PROPERTIES>() & CL_QUEUE_OUT_OF_ORDER_EXEC_MODE_ENABLE;
 }
 

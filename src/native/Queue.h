@@ -15,6 +15,7 @@ public:
     void* context() const { return context_; }
     void* device() const { return device_; }
     bool has_unified_memory() const { return unified_memory_; }
+    bool runs_on_cpu() const { return runs_on_cpu_; }
 
     /// Calls `enqueue`, which puts one command on the queue and returns the driver's status, and starts that command
     /// without waiting for it. `action` names the command in an error.
@@ -30,6 +31,7 @@ private:
     void* context_;
     void* device_;
     bool unified_memory_;
+    bool runs_on_cpu_;
     bool out_of_order_;
 };
 

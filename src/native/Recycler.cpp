@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "native/Allocation.h"
 #include "native/OpenCL.h"
 
 namespace vorlane::native {
@@ -23,11 +24,7 @@ Recycler& Recycler::instance() {
 void* Recycler::take(const Queue& queue, size_t length) {
     void* memory = take_spare(queue, length);
     if (memory) return memory;
-    make_room_for("allocate memory", [&] {
-        cl_int status = CL_SUCCESS;
-        memory = clCreateBuffer(static_cast<cl_context>(queue.context()), CL_MEM_READ_WRITE, length, nullptr, &status);
-        return status;
-    });
+    make_room_for("allocate memory", [&] { return allocate_memory(queue, length, nullptr, memory); });
     count_fresh(length);
     return memory;
 }

@@ -6,23 +6,19 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "core/Singleton.h"
 
 namespace vorlane::overlay {
 namespace {
 
-size_t find_visible_width(const Texture& picture) {
-    const size_t width = picture->get_width();
-    std::vector<float> texels;
-    if (picture->get_contents(texels)) return width;
-    size_t visible = 0;
-    for (size_t row = 0; row < texels.size(); row += 4 * width) {
-        for (size_t x = visible; x < width; ++x) {
-            if (texels[row + 4 * x + 3] != 0) visible = x + 1;
-        }
-    }
-    return visible;
+size_t find_visible_width(const void* command_queue, const Texture& picture) {
+    std::vector<uint32_t> row_widths(picture->get_height());
+    const Memory buffer = MemoryHolder::Make(command_queue, row_widths.size() * sizeof(uint32_t));
+    Function(command_queue, "kernel_overlay_row_widths").execute({row_widths.size(), 1, 1}, picture, buffer);
+    if (buffer->get_contents(row_widths.data(), buffer->get_length())) return picture->get_width();
+    return std::ranges::max(row_widths);
 }
 
 /// What has been worked out for one picture.
@@ -31,7 +27,7 @@ public:
     FittedPicture at_size(const Command& command, const Texture& picture, const TextureDesc& desc,
                           ResampleKernel::Mode mode) {
         const std::lock_guard lock(mutex_);
-        if (!visible_width_) visible_width_ = find_visible_width(picture);
+        if (!visible_width_) visible_width_ = find_visible_width(command.get_command_queue(), picture);
         if (desc == picture->get_desc()) return {.texture = picture, .visible_width = *visible_width_};
 
         // The widest filter reaches two texels of the coarser picture beyond the last visible column.
