@@ -34,14 +34,13 @@ double sample_scale(int depth) {
 
 /// Throws for bytes that are no picture.
 nonstd::expected<cv::Mat, Error> decode_to_rgba_floats(const std::vector<uint8_t>& bytes) {
-    const auto unsupported = [](const char* what) {
-        return nonstd::make_unexpected(
-            Error(CommonError::NOT_SUPPORTED, error_string("Image %s depth is not supported", what)));
+    const auto unsupported = [](const char* text) {
+        return nonstd::make_unexpected(Error(CommonError::NOT_SUPPORTED, error_string("%s", text)));
     };
     cv::Mat image = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
     const int channels = image.channels();
-    if (image.depth() == CV_16S) return unsupported("pixel");
-    if (channels == 2 || channels > 4) return unsupported("channels");
+    if (image.depth() == CV_16S) return unsupported("Image pixel depth is not supported");
+    if (channels == 2 || channels > 4) return unsupported("Image channels depth is not supported");
 
     cv::cvtColor(image, image,
                  channels == 1   ? cv::COLOR_GRAY2RGBA

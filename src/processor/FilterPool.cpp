@@ -14,27 +14,23 @@ std::shared_ptr<Film> filter_pool::get_next_free_filter() {
     for (const auto& item : items_) {
         if (item->busy) continue;
         item->busy = true;
-        log_event("GET next free filter", *item->film_filter);
+        log::print(" *** GET next free filter from pool[%i]: %p", size(), static_cast<void*>(item->film_filter.get()));
         return item->film_filter;
     }
     const auto film = std::make_shared<Film>(command_queue_);
     items_.push_back(std::make_shared<filter_item>(true, film));
-    log_event("GET new filter", *film);
+    log::print(" *** GET new filter from pool[%i]: %p", size(), static_cast<void*>(film.get()));
     return film;
 }
 
 bool filter_pool::return_command_queue(const std::shared_ptr<Film>& film) {
     for (const auto& item : items_) {
         if (!item->busy || item->film_filter != film) continue;
-        log_event("RETURN a filter", *film);
+        log::print(" *** RETURN a filter from pool[%i]: %p", size(), static_cast<void*>(film.get()));
         item->busy = false;
         return true;
     }
     return false;
-}
-
-void filter_pool::log_event(const char* event, const Film& film) const {
-    log::print(" *** %s from pool[%zu]: %p", event, items_.size(), static_cast<const void*>(&film));
 }
 
 std::shared_ptr<Film> cache::acquire(const void* command_queue, const State& state) {

@@ -29,7 +29,7 @@ public:
     const std::vector<std::shared_ptr<filter_item>>& get_pools() const { return items_; }
 
 private:
-    void log_event(const char* event, const Film& film) const;
+    int size() const { return static_cast<int>(items_.size()); }
 
     const void* command_queue_;
     std::vector<std::shared_ptr<filter_item>> items_;

@@ -8,20 +8,20 @@
 namespace vorlane::metal {
 
 void CommandEncoder::set(const Texture& texture, int index) {
-    native::Encoder& encoder = encoder_for("texture");
+    native::Encoder& encoder = encoder_or_throw("Unable to pass texture to null kernel");
     const auto* bound = static_cast<const native::Texture*>(texture ? texture->get_memory() : nullptr);
     if (!bound) throw std::runtime_error(message_string("Unable to pass an empty texture at index %d", index));
     encoder.set_texture(*bound, index);
 }
 
 void CommandEncoder::set(const Memory& buffer, int index) {
-    native::Encoder& encoder = encoder_for("buffer");
+    native::Encoder& encoder = encoder_or_throw("Unable to pass buffer to null kernel");
     if (!buffer) throw std::runtime_error(message_string("Unable to pass an empty buffer at index %d", index));
     encoder.set_buffer(dynamic_cast<const MemoryHolder&>(*buffer).buffer(), index);
 }
 
 void CommandEncoder::set(const void* bytes, size_t length, int index) {
-    encoder_for("bytes").set_bytes(bytes, length, index);
+    encoder_or_throw("Unable to pass bytes to null kernel").set_bytes(bytes, length, index);
 }
 
 void CommandEncoder::set(const _VRLN_StreamSpace_& space, int index) {
@@ -38,8 +38,8 @@ void CommandEncoder::set(const _VRLN_StreamSpace_& space, int index) {
     set(block.data(), block.size(), index);
 }
 
-native::Encoder& CommandEncoder::encoder_for(const char* what) const {
-    if (!encoder_) throw std::runtime_error(message_string("Unable to pass %s to null kernel", what));
+native::Encoder& CommandEncoder::encoder_or_throw(const char* complaint) const {
+    if (!encoder_) throw std::runtime_error(complaint);
     return *encoder_;
 }
 

@@ -19,7 +19,7 @@ public:
     void set(const _VRLN_StreamSpace_& space, int index) override;
 
 private:
-    native::Encoder& encoder_for(const char* what) const;
+    native::Encoder& encoder_or_throw(const char* complaint) const;
 
     native::Encoder* encoder_;
 };
