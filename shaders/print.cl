@@ -4,7 +4,6 @@
 #define PRINT_CONTRAST_RANGE 1.5f
 // What a colour density of 1 takes from a pure colour.
 #define PRINT_DENSITY_STOPS 1.25f
-#define PRINT_SHOULDER_START 0.75f
 
 // Half of the S-curve, after Schlick's bias function: from (0, 0) with 1 / slope to (1, 1) with slope. Below 0 it runs
 // straight on.
@@ -25,10 +24,8 @@ INLINE float3 with_color_density(float3 rgb, float density) {
 
 // The densest black still passes 10^-density of the light, and the highlights approach white without reaching it.
 INLINE float3 within_print_range(float3 rgb, float density) {
-    const float3 over = limit3(rgb - PRINT_SHOULDER_START, 0, MAXFLOAT), reach = over / (1 - PRINT_SHOULDER_START);
-    const float3 rolled = rgb - over + over * power3(1 + reach * reach, -0.5f);
     const float least_light = power(10, -greater(density, 0));
-    return from_linear3(lerp(least_light, 1, to_linear3(rolled)));
+    return from_linear3(lerp(least_light, 1, to_linear3(compress_highlights(rgb, 1))));
 }
 
 // There is one exposure model, so index 7 is not read. Alpha holds the slope with which the print goes on outside the

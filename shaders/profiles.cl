@@ -22,16 +22,6 @@ kernel void kernel_vorlane_clut_normalize(TEXTURE(0, source), TEXTURE(1, destina
     write(destination, p, (float4)(rgb, color.w));
 }
 
-#define COMPRESSION_KNEE 0.75f
-
-// Above the knee, values approach 1 without a kink. The bound keeps the square finite.
-INLINE float3 compress_highlights(float3 rgb, float impact) {
-    const float room = 1 - COMPRESSION_KNEE;
-    const float3 excess = limit3((rgb - COMPRESSION_KNEE) * (1 / room), 0, 1e6f);
-    const float3 kept = impact / sqrt(1 + excess * excess) + (1 - impact);
-    return limit3(rgb, 0, COMPRESSION_KNEE) + room * excess * kept;
-}
-
 // What a LUT makes of black and of white.
 INLINE float3 black_of(TEXTURE_PARAMETER(lut)) { return read_floats(lut, 0).xyz; }
 INLINE float3 white_of(TEXTURE_PARAMETER(lut)) { return read_floats(lut, lut.width * lut.height * lut.depth - 1).xyz; }

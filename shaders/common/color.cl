@@ -79,3 +79,13 @@ INLINE float4 with_headroom(float4 color) {
     color = color > bound ? bound : color;
     return color < -bound ? -bound : color;
 }
+
+#define COMPRESSION_KNEE 0.75f
+
+// Above the knee, values approach 1 without a kink. The bound keeps the square finite.
+INLINE float3 compress_highlights(float3 rgb, float impact) {
+    const float room = 1 - COMPRESSION_KNEE;
+    const float3 excess = limit3((rgb - COMPRESSION_KNEE) * (1 / room), 0, 1e6f);
+    const float3 kept = impact / sqrt(1 + excess * excess) + (1 - impact);
+    return limit3(rgb, 0, COMPRESSION_KNEE) + room * excess * kept;
+}
