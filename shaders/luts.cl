@@ -26,10 +26,10 @@ INLINE float3 look_up_in(TEXTURE_PARAMETER(lut), int shape, float3 rgb) {
     if (shape != LUT_SQUARE) return look_up(FORWARD(lut), rgb);
     const int level = level_of(lut);
     const Tetrahedron t = tetrahedron_around(rgb, level * level);
-    return read_square_node(FORWARD(lut), level, t.nodes.x) * t.weights.x +
-           read_square_node(FORWARD(lut), level, t.nodes.y) * t.weights.y +
-           read_square_node(FORWARD(lut), level, t.nodes.z) * t.weights.z +
-           read_square_node(FORWARD(lut), level, t.nodes.w) * t.weights.w;
+    return read_square_node(FORWARD(lut), level, t.nodes[0]) * t.weights[0] +
+           read_square_node(FORWARD(lut), level, t.nodes[1]) * t.weights[1] +
+           read_square_node(FORWARD(lut), level, t.nodes[2]) * t.weights[2] +
+           read_square_node(FORWARD(lut), level, t.nodes[3]) * t.weights[3];
 }
 
 // Identities: `line` is a slope and an offset.

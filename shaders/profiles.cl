@@ -45,7 +45,8 @@ kernel void kernel_vorlane_film_profile(TEXTURE(0, source), TEXTURE(1, destinati
 
     float4 color = read_matching(source, destination, p);
     if (is_bound(normal)) {
-        const float3 exposed = compress ? compress_highlights(color.xyz, compression_impact) : color.xyz;
+        const bool compresses = compress && greatest_channel(color.xyz) > COMPRESSION_KNEE;
+        const float3 exposed = compresses ? compress_highlights(color.xyz, compression_impact) : color.xyz;
         Tetrahedron around = tetrahedron_around(exposed, normal.width);
         float3 graded = interpolate(FORWARD(normal), around);
         if (normal_share < 1) {

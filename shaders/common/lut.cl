@@ -2,8 +2,8 @@
 
 // The four nodes around a colour, numbered with red fastest, and their shares in it.
 typedef struct {
-    int4 nodes;
-    float4 weights;
+    uint nodes[4];
+    float weights[4];
 } Tetrahedron;
 
 // The colour is held in 0..1. Its nodes lie on a path across its cell, one step along each axis, the axis with the
@@ -23,13 +23,13 @@ INLINE Tetrahedron tetrahedron_around(float3 rgb, int size) {
     const int first_step = b > high ? step_b : step_high, last_step = b > low ? step_low : step_b;
 
     const int corner = cell.x + cell.y * step_g + cell.z * step_b;
-    return (Tetrahedron){(int4)(corner, corner + first_step, corner + step_all - last_step, corner + step_all),
-                         (float4)(1 - most, most - middle, middle - least, least)};
+    return (Tetrahedron){{corner, corner + first_step, corner + step_all - last_step, corner + step_all},
+                         {1 - most, most - middle, middle - least, least}};
 }
 
 INLINE float3 interpolate(TEXTURE_PARAMETER(lut), Tetrahedron t) {
-    const float4 sum = read_floats(lut, t.nodes.x) * t.weights.x + read_floats(lut, t.nodes.y) * t.weights.y +
-                       read_floats(lut, t.nodes.z) * t.weights.z + read_floats(lut, t.nodes.w) * t.weights.w;
+    const float4 sum = read_floats(lut, t.nodes[0]) * t.weights[0] + read_floats(lut, t.nodes[1]) * t.weights[1] +
+                       read_floats(lut, t.nodes[2]) * t.weights[2] + read_floats(lut, t.nodes[3]) * t.weights[3];
     return sum.xyz;
 }
 

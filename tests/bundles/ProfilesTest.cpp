@@ -1,0 +1,205 @@
+#include <cmath>
+#include <list>
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "camera/Tables.h"
+#include "film/Tables.h"
+#include "profile/Database.h"
+#include "support/Bundles.h"
+#include "support/Catalogues.h"
+#include "support/Files.h"
+#include "support/LutFiles.h"
+#include "support/LutImages.h"
+
+namespace vorlane::test {
+namespace {
+
+using common::profile::Database;
+using testing::HasSubstr;
+
+/// The key of a bundle that has none.
+const std::vector<uint8_t> kKey(32);
+
+const host::Settings kCamera = {
+    {"inputSource", "camera"}, {"inputVendor", "Vendor"}, {"inputModel", "Model"}, {"inputFormat", "log"}};
+
+std::vector<uint8_t> image_of(int number) { return png_of(square_lut(2, cross_talk(number))); }
+
+/// The LUT `normal` with so much of the LUT `other`.
+Grade blend_of(int normal, int other, float share) {
+    return [=](const Pixel& source) {
+        Pixel color = cross_talk(normal)(source);
+        for (int k = 0; k < 3; ++k) color[k] = std::lerp(color[k], cross_talk(other)(source)[k], share);
+        return color;
+    };
+}
+
+class Profiles : public testing::Test {
+protected:
+    void add_good_profiles() {
+        write_file(folder_ / "camera", camera_lut_file(image_of(5), kKey));
+        write_file(folder_ / "film", multi_lut_file({image_of(0), image_of(1), image_of(3)}, kKey));
+        write_file(folder_ / "print", multi_lut_file({image_of(4), image_of(2), image_of(0)}, kKey));
+        catalogues_.add_camera({.id = "log", .lut_path = folder_ / "camera"});
+        catalogues_.add_film({.id = "stock", .lut_path = folder_ / "film"});
+        catalogues_.add_print({.id = "paper", .lut_path = folder_ / "print"});
+    }
+
+    static host::Bundle load() { return host::Bundle(bundle_path("VorlaneFilm")); }
+
+    TemporaryFolder folder_;
+    Catalogues catalogues_{"com.vorlane.film.v5"};
+
+    /// Below the highlights that a film compresses.
+    const Picture source_ = graded(noise(12, 8), [](const Pixel& c) {
+        return Pixel{0.75f * c[0], 0.75f * c[1], 0.75f * c[2], c[3]};
+    });
+};
+
+TEST_F(Profiles, WithoutAnyTheDefaultsReturnTheSource) {
+    const auto bundle = load();
+    Picture source = noise(12, 8);
+    source.at(3, 3) = {-0.25f, 0.5f, 8, 1};
+    for (const Quality& quality : kQualities) EXPECT_EQ(render(bundle, source, {}, quality), source);
+    source.at(4, 4) = {0.123456789f, 1e-20f, 1e20f, 0.3f};
+    EXPECT_EQ(render(bundle, source), source);
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("ERROR")));
+}
+
+TEST_F(Profiles, AFilmGivesThePixelsOfItsLutsPushedAndPulled) {
+    add_good_profiles();
+    const auto bundle = load();
+    const std::pair<double, Grade> cases[] = {
+        {0, cross_talk(1)}, {0.5, blend_of(1, 3, 0.39347f)}, {-2, blend_of(1, 0, 0.99966f)}};
+    for (const auto& [stops, grade] : cases) {
+        for (const Quality& quality : kQualities) {
+            EXPECT_TRUE(is_near(render(bundle, source_, {{"indexISO", stops}}, quality), graded(source_, grade),
+                                kPngPrecision + quality.precision));
+        }
+    }
+    EXPECT_EQ(render(bundle, source_, {{"profileEnabled", false}}), source_);
+
+    const Picture outside_the_gamut(1, 1, {0.5f, 0.25f, -0.1f, 1}), normalized(1, 1, {0.44129f, 0.25733f, 0, 1});
+    EXPECT_TRUE(is_near(render(bundle, outside_the_gamut), graded(normalized, cross_talk(1)), 1e-4f));
+
+    host::Instance effect(bundle);
+    effect.set("precisionComputation", "normal");
+    for (const host::GpuQueue* road : host::roads()) {
+        EXPECT_TRUE(is_near(effect.render(source_, {.queue = road}), graded(source_, cross_talk(1)), kPngPrecision));
+    }
+}
+
+TEST_F(Profiles, CameraFilmAndPrintFollowEachOther) {
+    add_good_profiles();
+    const auto bundle = load();
+    auto settings = kCamera;
+    settings.insert(settings.end(), {{"printProfileList", "paper"}, {"printIndexISO", 1}});
+    // On paper the film's own black and white become 0 and 1. After a camera profile nothing is compressed.
+    const auto expected = [](const Pixel& source) {
+        const Grade film = cross_talk(1);
+        const Pixel black = film({0, 0, 0, 1}), white = film({1, 1, 1, 1});
+        Pixel color = film(cross_talk(5)(source));
+        for (int k = 0; k < 3; ++k) color[k] = (color[k] - black[k]) / (white[k] - black[k]);
+        return blend_of(2, 0, 0.86466f)(color);
+    };
+    const Picture source = noise(12, 8);
+    EXPECT_TRUE(is_near(render(bundle, source, settings), graded(source, expected), 3 * kPngPrecision));
+}
+
+TEST_F(Profiles, ACameraOrAPrintThatIsPutAwayStopsGrading) {
+    add_good_profiles();
+    const auto bundle = load();
+    const std::tuple<host::Settings, int, host::Settings> cases[] = {
+        {kCamera, 5, {{"inputFormat", "Deselect"}}},
+        {kCamera, 5, {{"inputSource", "rec_709_g22"}}},
+        {{{"printProfileList", "paper"}}, 2, {{"printProfileList", "Linear"}}},
+        {{{"printProfileList", "paper"}}, 2, {{"printCorrectionEnabled", false}}},
+    };
+    for (const auto& [choice, lut, undoing] : cases) {
+        SCOPED_TRACE(undoing[0].first);
+        host::Instance effect(bundle, {{"precisionComputation", "normal"}, {"profileEnabled", false}});
+        effect.set(choice);
+        EXPECT_TRUE(is_near(effect.render(source_), graded(source_, cross_talk(lut)), kPngPrecision));
+        effect.set(undoing);
+        EXPECT_TRUE(is_near(effect.render(source_), source_, 0));
+    }
+}
+
+TEST_F(Profiles, AFileThatCannotBeUsedPassesTheFrameThroughAndIsLogged) {
+    const std::vector<uint8_t> image = image_of(0), oblong = png_of(Picture(8, 7)), wrong_key(32, 1);
+    const auto files = [&](const auto& make) {
+        const std::string whole = make(image, kKey);
+        return std::map<std::string, std::string>{{"missing", whole},
+                                                  {"truncated", whole.substr(0, whole.size() / 2)},
+                                                  {"garbage", {image.begin(), image.end()}},
+                                                  {"empty", ""},
+                                                  {"wrong key", make(image, wrong_key)},
+                                                  {"oblong", make(oblong, kKey)}};
+    };
+    std::vector<std::pair<host::Settings, std::string>> cases;
+    for (const auto& [id, text] : files([](auto&bytes, auto&key) { return camera_lut_file(bytes, key); })) {
+        write_file(folder_ / ("camera " + id), text);
+        catalogues_.add_camera({.id = id, .lut_path = folder_ / ("camera " + id)});
+        cases.emplace_back(kCamera, "Camera").first.back().second = id;
+        cases.back().first.emplace_back("profileEnabled", false);
+    }
+    // A good first image must not be applied alone.
+    for (const auto& [id, text] : files([&](auto&bytes, auto&key) { return multi_lut_file({image, bytes}, key); })) {
+        for (const char* kind : {"film ", "print "}) write_file(folder_ / (kind + id), text);
+        catalogues_.add_film({.id = id, .lut_path = folder_ / ("film " + id)});
+        catalogues_.add_print({.id = id, .lut_path = folder_ / ("print " + id)});
+        cases.push_back({{{"profileList", id}}, "Film"});
+        cases.push_back({{{"profileEnabled", false}, {"printProfileList", id}}, "Film"});
+    }
+    for (const char* name : {"camera missing", "film missing", "print missing"})
+        std::filesystem::remove(folder_ / name);
+
+    const auto bundle = load();
+    for (const auto& [settings, cache] : cases) {
+        SCOPED_TRACE(testing::PrintToString(settings));
+        const size_t before = logged().size();
+        EXPECT_TRUE(is_near(render(bundle, source_, settings), source_, 0));
+        EXPECT_THAT(logged().substr(before), HasSubstr("ERROR :  **********  " + cache + " Profile Cache error: "));
+    }
+}
+
+TEST_F(Profiles, ThePlugInLoadsAndRendersWhateverStateTheCataloguesAreIn) {
+    add_good_profiles();
+    std::vector<std::string> paths;
+    for (const auto& name :
+         {platform::camera::kDatabaseName, platform::film::kDatabaseName, platform::print::kDatabaseName}) {
+        paths.push_back(catalogues_.user()->get_storage_dir() + "/" + name);
+    }
+    const auto render_saved_project = [&] {
+        const auto bundle = load();
+        host::Instance effect(bundle, {{"precisionComputation", "normal"},
+                                       {"inputVendorId", "Vendor"},
+                                       {"inputModelId", "Model"},
+                                       {"inputFormatId", "log"}});
+        effect.set("inputSource", "camera");
+        const Picture result = effect.render(source_);
+        EXPECT_THAT(effect.take_messages(), testing::IsEmpty());
+        return result;
+    };
+
+    std::list<Database> downloaders(paths.begin(), paths.end());
+    for (Database& downloader : downloaders) downloader.execute("BEGIN EXCLUSIVE");
+    EXPECT_EQ(render_saved_project(), source_);
+    EXPECT_THAT(logged(), HasSubstr("database is locked"));
+
+    for (Database& downloader : downloaders) downloader.execute("ROLLBACK");
+    EXPECT_TRUE(is_near(render_saved_project(), graded(graded(source_, cross_talk(5)), cross_talk(1)), 1e-4f));
+
+    for (Database& downloader : downloaders) downloader.execute("UPDATE profiles SET data = x'c1ff'");
+    EXPECT_EQ(render_saved_project(), source_);
+
+    downloaders.clear();
+    for (const auto& path : paths) write_file(path, std::string(8192, 'x'));
+    EXPECT_EQ(render_saved_project(), source_);
+    EXPECT_THAT(logged(), HasSubstr("not a database"));
+}
+
+}  // namespace
+}  // namespace vorlane::test
