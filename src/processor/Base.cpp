@@ -35,6 +35,8 @@ Base::Base(const void* command_queue, const State& state, bool, Texture source, 
 
     // Optics and grain.
     append_effect(vignette_, state.vignette_options.include, state);
+    append_effect(film_grain_, state.grain_options.include, state);
+    append_effect(scan_grain_, state.grain_options.include, state);
 
     // Film and print.
     append_effect(print_, state.print_options.include, state);
@@ -60,6 +62,9 @@ void Base::update_state(const State& state) {
 
     // Optics and grain.
     feed(vignette_, state, state.vignette_options.enabled);
+    const State::Grain& grain = state.grain_options;
+    feed(film_grain_, state, grain.enabled && grain.type == State::Grain::analogue);
+    feed(scan_grain_, state, grain.enabled && grain.type == State::Grain::digital);
 
     // Film and print.
     feed(print_, state, state.print_options.enabled || state.film_breath.enabled);

@@ -2,6 +2,7 @@
 
 #include "kernels/FilmPrintKernel.h"
 #include "kernels/GradeKernels.h"
+#include "kernels/GrainKernels.h"
 #include "kernels/ProfileKernels.h"
 #include "kernels/VignetteKernel.h"
 #include "processor/Chain.h"
@@ -32,6 +33,8 @@ private:
 
     // Optics and grain.
     std::shared_ptr<VignetteKernel> vignette_;
+    std::shared_ptr<FilmGrainKernel> film_grain_;
+    std::shared_ptr<ScanGrainKernel> scan_grain_;
 
     // Film and print.
     std::shared_ptr<FilmPrintKernel> print_;
