@@ -16,9 +16,9 @@ kernel void kernel_vorlane_pass(TEXTURE(0, source), TEXTURE(1, destination)) {
 }
 
 INLINE void resample(TEXTURE_PARAMETER(source), TEXTURE_PARAMETER(destination), int filter) {
-    const int3 p = thread_position3();
-    if (outside3(destination, p)) return;
-    write3(destination, p, read_resampled(FORWARD(source), destination, p.xy, filter));
+    const int2 p = quad_position();
+    if (quad_outside(destination, p)) return;
+    write_quad(FORWARD(destination), p, read_resampled_quad(FORWARD(source), destination, p, filter));
 }
 
 kernel void kernel_bilinear(TEXTURE(0, source), TEXTURE(1, destination)) {
@@ -36,12 +36,17 @@ kernel void kernel_box_average(TEXTURE(0, source), TEXTURE(1, destination)) {
 // There is one mode, so index 5 is not read. Each channel of the mask weighs its own channel.
 kernel void kernel_blend(TEXTURE(0, source), TEXTURE(1, destination), TEXTURE(2, overlay), VALUE(3, flag, has_mask),
                          VALUE(4, float, opacity), VALUE(6, int, interpolation), TEXTURE(7, mask)) {
-    const int2 p = thread_position();
-    if (outside(destination, p)) return;
-    float4 color = read_matching(source, destination, p);
+    const int2 p = quad_position();
+    if (quad_outside(destination, p)) return;
+    float16 colors = read_matching_quad(FORWARD(source), destination, p);
     if (opacity != 0) {
-        const float4 weight = has_mask ? opacity * read_matching(mask, destination, p) : (float4)opacity;
-        color = color * (1 - weight) + read_resampled(FORWARD(overlay), destination, p, interpolation) * weight;
+        float16 weight = opacity;
+        if (has_mask) {
+            const bool is_uniform = mask.width == 1 && mask.height == 1;
+            weight *=
+                is_uniform ? in_each_texel(read(mask, (int2)0)) : read_matching_quad(FORWARD(mask), destination, p);
+        }
+        colors = colors * (1 - weight) + read_resampled_quad(FORWARD(overlay), destination, p, interpolation) * weight;
     }
-    write(destination, p, color);
+    write_quad(FORWARD(destination), p, colors);
 }

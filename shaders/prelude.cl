@@ -3,6 +3,9 @@
 
 #define INLINE static inline __attribute__((always_inline))
 
+// For rare cases, which should stay out of the passes' loops.
+#define OUTLINE static __attribute__((noinline))
+
 // Arguments
 //
 // Each macro declares an argument with its index. The marker before it carries the table and the index in its name,
@@ -42,6 +45,7 @@ DEFINE_LIMIT(limit, float)
 DEFINE_LIMIT(limit2, float2)
 DEFINE_LIMIT(limit3, float3)
 DEFINE_LIMIT(limit4, float4)
+DEFINE_LIMIT(limit16, float16)
 DEFINE_LIMIT(limit_int, int)
 
 // For values in the range of an int.
@@ -102,6 +106,12 @@ INLINE bool outside(Shape t, int2 position) {
 }
 INLINE bool outside3(Shape t, int3 position) { return outside(t, position.xy) || (uint)position.z >= (uint)t.depth; }
 
+// The same where each thread does `span` texels of a row. A CPU skips a threadgroup that lies outside as a whole.
+INLINE bool span_outside(Shape t, int2 position, int span) {
+    if ((int)(get_group_id(0) * get_local_size(0)) * span >= t.width) return true;
+    return outside(t, position);
+}
+
 // A texture that is not bound must not be read.
 INLINE bool is_bound(Shape t) { return t.width > 0; }
 INLINE bool same_size(Shape a, Shape b) { return a.width == b.width && a.height == b.height; }
@@ -115,14 +125,14 @@ INLINE int2 nearest_inside(Shape t, int2 position) {
 INLINE int texel_index(Shape t, int2 position) { return position.y * t.width + position.x; }
 INLINE int texel_index3(Shape t, int3 position) { return (position.z * t.height + position.y) * t.width + position.x; }
 
-// No frame has an integer format, so these two stay out of the passes' loops.
-static __attribute__((noinline)) float4 load_integers(int format, global const void* texels, int index) {
+// No frame has an integer format.
+OUTLINE float4 load_integers(int format, global const void* texels, int index) {
     if (format == RGBA8_UINT) return convert_float4(((global const uchar4*)texels)[index]);
     if (format == RGBA16_UINT) return convert_float4(((global const ushort4*)texels)[index]);
     return convert_float4(((global const uint4*)texels)[index]);
 }
 
-static __attribute__((noinline)) void store_integers(int format, global void* texels, int index, float4 color) {
+OUTLINE void store_integers(int format, global void* texels, int index, float4 color) {
     if (format == RGBA8_UINT) {
         ((global uchar4*)texels)[index] = convert_uchar4_sat_rte(color);
     } else if (format == RGBA16_UINT) {
@@ -152,6 +162,24 @@ INLINE void store_texel(Shape t, global void* texels, int index, float4 color) {
         store_integers(t.format, texels, index, color);
     }
 }
+
+// Four texels that follow each other in a texture of floats.
+INLINE float16 load_quad(Shape t, global const void* texels, int index) {
+    if (t.format == RGBA16_FLOAT) return vload_half16(0, (global const half*)texels + 4 * (size_t)index);
+    return vload16(0, (global const float*)texels + 4 * (size_t)index);
+}
+
+INLINE void store_quad(Shape t, global void* texels, int index, float16 colors) {
+    if (t.format == RGBA16_FLOAT) {
+        colors = colors > LARGEST_HALF ? LARGEST_HALF : colors;
+        colors = colors < -LARGEST_HALF ? -LARGEST_HALF : colors;
+        vstore_half16(colors, 0, (global half*)texels + 4 * (size_t)index);
+    } else {
+        vstore16(colors, 0, (global float*)texels + 4 * (size_t)index);
+    }
+}
+
+INLINE bool holds_floats(Shape t) { return t.format <= RGBA32_FLOAT; }
 
 INLINE float4 sample_slice(Shape t, global const void* texels, float2 point, int slice) {
     const float x = limit(point.x - 0.5f, 0, t.width - 1), y = limit(point.y - 0.5f, 0, t.height - 1);

@@ -17,7 +17,7 @@ INLINE float greatest_channel(float3 rgb) { return greater(rgb.x, greater(rgb.y,
 
 // On a CPU device the built-in pow, exp2 and log2 cost several passes each. These are good to about one part in a
 // million, and their results are finite whatever goes in. Each exists for float and, with the width after its name,
-// for float3 and float4: to_linear, to_linear3, to_linear4.
+// for float3, float4 and float16: to_linear, to_linear3 and so on.
 #define DEFINE_COLOR_FUNCTIONS(n)                                                                                   \
     INLINE float##n absolute##n(float##n x) { return as_float##n(as_int##n(x) & ~SIGN_BIT); }                       \
                                                                                                                     \
@@ -66,6 +66,7 @@ INLINE float greatest_channel(float3 rgb) { return greater(rgb.x, greater(rgb.y,
 DEFINE_COLOR_FUNCTIONS()
 DEFINE_COLOR_FUNCTIONS(3)
 DEFINE_COLOR_FUNCTIONS(4)
+DEFINE_COLOR_FUNCTIONS(16)
 
 INLINE bool is_finite(float x) { return (as_int(x) & ~SIGN_BIT) < BITS_OF_INFINITY; }
 INLINE bool is_finite3(float3 rgb) { return is_finite(rgb.x) & is_finite(rgb.y) & is_finite(rgb.z); }

@@ -11,9 +11,6 @@ namespace {
 
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
-/// The fast blur's sigma for a radius of 1.
-constexpr float kFastSigma = 0.4714045f;
-
 /// Blocks and a small highlight in the middle of a flat ground, different in each channel.
 Picture blocks(int width, int height) {
     return painted(width, height, [&](int x, int y) {
@@ -35,33 +32,93 @@ void expect_same_mean(const Picture& actual, const Picture& expected) {
 }
 
 TEST(LargeBlur, TheGaussianBlurIsAGaussianOnBothSidesOfEachChangeOfScale) {
-    const Picture picture = blocks(301, 243);
-    for (const Format format : kFloatFormats) {
-        for (const float radius : {1.0f, 6.0f, 17.0f, 17.5f, 34.0f, 34.5f, 68.0f, 68.5f}) {
-            SCOPED_TRACE(radius);
+    const Picture picture = blocks(261, 243);
+    for (const float radius : {1.0f, 6.0f, 17.0f, 17.5f, 34.0f, 34.5f, 68.0f, 68.5f}) {
+        SCOPED_TRACE(radius);
+        const Picture expected = gaussian_of(picture, radius / 2);
+        for (const Format format : kFloatFormats) {
             const Picture blurred = run(GaussianBlur(queue(), {radius, radius, radius, radius}), picture, format);
             // The weights end a little beyond two sigmas, which narrows the blur and raises its peak.
-            const float sigma = radius / 2;
-            EXPECT_TRUE(is_near(blurred, gaussian_of(picture, {sigma, sigma, sigma, sigma}), 0.04f));
+            EXPECT_TRUE(is_near(blurred, expected, 0.04f));
             expect_same_mean(blurred, picture);
         }
     }
 }
 
 TEST(LargeBlur, TheFastBlurIsAGaussianOnBothSidesOfEachChangeOfScale) {
-    const Picture picture = blocks(301, 243);
-    for (const Format format : kFloatFormats) {
-        for (const float radius : {1.0f, 6.0f, 24.0f, 24.1f, 48.0f, 48.2f, 96.0f, 96.3f}) {
-            SCOPED_TRACE(radius);
+    const Picture picture = blocks(261, 243);
+    for (const float radius : {1.0f, 6.0f, 24.0f, 24.1f, 48.0f, 48.2f, 96.0f, 96.3f}) {
+        SCOPED_TRACE(radius);
+        const Picture expected = gaussian_of(picture, radius * kFastSigma);
+        for (const Format format : kFloatFormats) {
             const Picture blurred = run(FastBlur(queue(), nullptr, nullptr, radius), picture, format);
-            const float sigma = radius * kFastSigma;
-            EXPECT_TRUE(is_near(blurred, gaussian_of(picture, {sigma, sigma, sigma, sigma}), 0.012f));
+            EXPECT_TRUE(is_near(blurred, expected, 0.012f));
             expect_same_mean(blurred, picture);
         }
     }
 }
 
-TEST(Blur, AFlatFrameStaysFlatAtEveryRadiusAndSize) {
+TEST(Blur, WorksInPlaceAndClampsAtTheEdges) {
+    const Picture picture = noise(43, 9);
+    const auto in_place = [&](Kernel&& kernel) {
+        const Texture texture = upload(picture);
+        kernel.process(texture, texture);
+        return download(texture);
+    };
+    EXPECT_TRUE(
+        is_near(in_place(FastBlur(queue(), nullptr, nullptr, 2.8f)), gaussian_of(picture, 2.8f * kFastSigma), 4e-3f));
+    EXPECT_TRUE(
+        is_near(in_place(GaussianBlur(queue(), {2.2f, 0, 1, 0})), gaussian_of(picture, {1.1f, 0, 0.5f, 0}), 1e-4f));
+
+    // The magic kernel at 0, 0.5 and 1 is 3/4, 1/2 and 1/8.
+    Picture softened = picture;
+    for (size_t channel = 0; channel < 3; ++channel) {
+        const std::vector<float> weights{0.0625f, 0.25f, 0.375f, 0.25f, 0.0625f};
+        softened = convolved(convolved(softened, channel, weights, true), channel, weights, false);
+    }
+    EXPECT_TRUE(is_near(in_place(OpticalResolution(queue(), 2.0f)), softened, 1e-5f));
+}
+
+TEST(GaussianBlur, ChannelsThatAreNotBlurredArriveUnchanged) {
+    const Picture picture = noise(7, 5);
+    // Blue's plane is an eighth of the frame, which rounds down to nothing.
+    EXPECT_TRUE(
+        is_near(run(GaussianBlur(queue(), {0, 1, 100, 0}), picture), gaussian_of(picture, {0, 0.5f, 0, 0}), 1e-5f));
+    EXPECT_TRUE(is_near(run(GaussianBlur(queue(), 100.0f), picture), picture, 0));
+}
+
+TEST(GaussianBlur, RadiusAndAccuracySetTheTapsAndTheScale) {
+    struct Case {
+        float radius, accuracy;
+        size_t taps;
+        float scale;
+    };
+    const Case cases[] = {{1, 0.001f, 7, 1},         {10, 0.001f, 23, 1}, {40, 0.001f, 23, 0.25f}, {17, 0.001f, 39, 1},
+                          {17.5f, 0.001f, 23, 0.5f}, {10, 1e-8f, 33, 1},  {10, 0, 23, 1},          {10, 2, 23, 1}};
+    GaussianBlur blur(queue());
+    for (const auto& [radius, accuracy, taps, scale] : cases) {
+        blur.set_accuracy(accuracy);
+        blur.set_radius(radius);
+        std::vector<float> weights;
+        EXPECT_EQ(blur.get_options().vertical(1, weights, blur.get_options().user_data), scale) << radius;
+        EXPECT_EQ(weights.size(), taps) << radius << " to " << accuracy;
+    }
+    blur.set_accuracy(0.01f);
+    EXPECT_EQ(blur.get_radius(), ChannelRadii(10, 10, 10, 0));
+    EXPECT_THROW(blur.set_user_data(DeresolutionOptions{}), std::bad_any_cast);
+}
+
+TEST(FastBlur, NoPassHasMoreThanSeventeenTaps) {
+    FastBlur blur(queue());
+    for (const auto& [radius, taps, downscale] :
+         {std::tuple{1.0f, 1, 1.0f}, {10, 8, 1}, {24, 17, 1}, {60, 11, 4}, {60, 11, 4}, {24.05f, 9, 2}}) {
+        blur.set_radius(radius);
+        EXPECT_EQ(blur.get_options().taps, taps) << radius;
+        EXPECT_EQ(blur.get_options().downscale, downscale) << radius;
+    }
+}
+
+TEST(LargeBlur, AFlatFrameStaysFlatAtEveryRadiusAndSize) {
     const Pixel colour{0.25f, -0.5f, 1.5f, 0.75f};
     for (const Picture& flat : {Picture(1, 1, colour), Picture(37, 5, colour)}) {
         for (const float radius : {1e-45f, 2.0f, 25.0f, 60.0f, 3e38f}) {

@@ -85,6 +85,15 @@ TEST(Resample, AMovingHighlightKeepsItsLightWhenShrunk) {
     }
 }
 
+TEST(Resample, EnlargingBilinearlyIsWhatThePassDoes) {
+    const Picture picture = noise(14, 3);
+    for (const int width : {15, 20, 21, 22, 28, 61}) {
+        EXPECT_TRUE(is_near(resized(ResampleKernel(queue()), picture, width, 7),
+                            resized(PassKernel(queue()), picture, width, 7), 1e-5f))
+            << width;
+    }
+}
+
 TEST(PassKernel, InterpolatesBetweenSizesAndCopiesVolumes) {
     EXPECT_TRUE(is_near(resized(PassKernel(queue()), greys({0, 1}), 4, 1), greys({0, 0.25f, 0.75f, 1}), 1e-6f));
 

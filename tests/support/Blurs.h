@@ -9,6 +9,9 @@
 
 namespace vorlane::test {
 
+/// The fast blur's sigma for a radius of 1.
+inline constexpr float kFastSigma = 0.4714045f;
+
 /// One channel under centred weights, along x or along y, with the edges clamped.
 inline Picture convolved(const Picture& picture, size_t channel, const std::vector<float>& weights, bool along_x) {
     return painted(picture.width, picture.height, [&](int x, int y) {
@@ -39,6 +42,10 @@ inline Picture gaussian_of(Picture picture, const std::array<float, 4>& sigmas) 
         picture = convolved(convolved(picture, channel, weights, true), channel, weights, false);
     }
     return picture;
+}
+
+inline Picture gaussian_of(const Picture& picture, float sigma) {
+    return gaussian_of(picture, {sigma, sigma, sigma, sigma});
 }
 
 }  // namespace vorlane::test
