@@ -30,13 +30,15 @@ kernel void kernel_vignette(TEXTURE(0, source), TEXTURE(1, destination), VALUE(2
     // A thread takes four pixels of a row, since four gains take no longer than one.
     const int2 first = thread_position() * (int2)(4, 1);
     if (outside(destination, first)) return;
-    const float4 x = (first.x + (float4)(0.5f, 1.5f, 2.5f, 3.5f)) / destination.width - centre.x;
+    const float4 x = (first.x + (float4)(0.5f, 1.5f, 2.5f, 3.5f)) * (1.0f / destination.width) - centre.x;
     const float y = (first.y + 0.5f) / destination.height - centre.y;
     const float4 distance = sqrt(x * x * binary_exp(1 - ratio) + y * y * binary_exp(1 + ratio));
     // A wide feather starts below 0, which would darken the centre as well.
     float4 gains = lerp(1, gain_of_stops4(exposure * smooth_step4(greater(start, 0), end, distance)), opacity);
-    for (int2 p = first; p.x < first.x + 4 && p.x < destination.width; ++p.x, gains = gains.yzwx) {
-        write(destination, p, times_gain(read_color(source, destination, p), gains.x));
+#pragma unroll
+    for (int i = 0; i < 4; ++i, gains = gains.yzwx) {
+        const int2 p = first + (int2)(i, 0);
+        if (p.x < destination.width) write(destination, p, times_gain(read_color(source, destination, p), gains.x));
     }
 }
 

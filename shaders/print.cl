@@ -45,8 +45,9 @@ kernel void kernel_film_print_lut(TEXTURE(0, identity), TEXTURE(1, lut), VALUE(2
 kernel void kernel_film_print(TEXTURE(0, source), TEXTURE(1, destination), TEXTURE(2, lut), VALUE(3, float, strength)) {
     const int2 p = thread_position();
     if (outside(destination, p)) return;
-    const float4 color = with_headroom(read_matching(source, destination, p));
-    const float3 inside = limit3(color.xyz, 0, 1);
-    const float3 printed = look_up(FORWARD(lut), inside) + (color.xyz - inside) * ((global const float4*)lut_texels)->w;
-    write(destination, p, (float4)(color.xyz * (1 - strength) + printed * strength, color.w));
+    const float4 color = read_matching(source, destination, p);
+    const float3 rgb = with_headroom(color).xyz;
+    const float3 cut_off = (rgb - limit3(rgb, 0, 1)) * read_floats(lut, 0).w;
+    write(destination, p,
+          (float4)(rgb * (1 - strength) + (look_up(FORWARD(lut), color.xyz) + cut_off) * strength, color.w));
 }
