@@ -34,6 +34,10 @@ Base::Base(const void* command_queue, const State& state, bool, Texture source, 
     append_effect(white_balance_, state.input.include, state);
 
     // Optics and grain.
+    const bool has_halation = state.halation_options.include, has_bloom = state.bloom_options.include;
+    append_effect(mixer_, has_halation && has_bloom, state);
+    append_effect(halation_, has_halation && !has_bloom, state);
+    append_effect(bloom_, has_bloom && !has_halation, state);
     append_effect(vignette_, state.vignette_options.include, state);
     append_effect(film_grain_, state.grain_options.include, state);
     append_effect(scan_grain_, state.grain_options.include, state);
@@ -61,6 +65,9 @@ void Base::update_state(const State& state) {
     feed(white_balance_, state, state.input.enabled);
 
     // Optics and grain.
+    feed(mixer_, state, true);  // it follows the switches of its two effects by itself
+    feed(halation_, state, state.halation_options.enabled);
+    feed(bloom_, state, state.bloom_options.enabled);
     feed(vignette_, state, state.vignette_options.enabled);
     const State::Grain& grain = state.grain_options;
     feed(film_grain_, state, grain.enabled && grain.type == State::Grain::analogue);

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "kernels/FilmBloomKernel.h"
 #include "kernels/FilmPrintKernel.h"
 #include "kernels/GradeKernels.h"
 #include "kernels/GrainKernels.h"
+#include "kernels/HalationBloomMixer.h"
+#include "kernels/HalationKernel.h"
 #include "kernels/ProfileKernels.h"
 #include "kernels/VignetteKernel.h"
 #include "processor/Chain.h"
@@ -32,6 +35,9 @@ private:
     std::shared_ptr<WBKernel> white_balance_;
 
     // Optics and grain.
+    std::shared_ptr<HalationBloomMixer> mixer_;
+    std::shared_ptr<HalationKernel> halation_;
+    std::shared_ptr<FilmBloomKernel> bloom_;
     std::shared_ptr<VignetteKernel> vignette_;
     std::shared_ptr<FilmGrainKernel> film_grain_;
     std::shared_ptr<ScanGrainKernel> scan_grain_;
