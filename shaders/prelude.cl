@@ -100,7 +100,8 @@ typedef struct {
 INLINE int2 thread_position(void) { return (int2)(get_global_id(0), get_global_id(1)); }
 INLINE int3 thread_position3(void) { return (int3)(get_global_id(0), get_global_id(1), get_global_id(2)); }
 
-// The grid is whole threadgroups, so every function begins by leaving if its thread lies outside.
+// The grid is whole threadgroups, so every function begins by leaving if its thread lies outside. It may be
+// run with nothing bound, and then all threads do.
 INLINE bool outside(Shape t, int2 position) {
     return (uint)position.x >= (uint)t.width || (uint)position.y >= (uint)t.height;
 }

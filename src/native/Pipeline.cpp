@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 #include "native/Errors.h"
 #include "native/OpenCL.h"
@@ -13,6 +14,16 @@ namespace {
 // A CPU runs a threadgroup as one loop; long rows keep that loop in step with the memory.
 constexpr size_t kCpuExecutionWidth = 256;
 constexpr size_t kCpuThreads = 1024;
+
+// PoCL keeps one record of a kernel for each grid that is wider than all before, mixes these records up when two queues
+// run the kernel at once, and aborts the process. So every kernel first runs, with nothing bound and hence doing
+// nothing, on the widest grid for which PoCL still compiles its fast form; that one record then serves all grids.
+constexpr size_t kPoclWidestGrid = 65534;
+
+bool is_pocl(const cl::Device& device) {
+    return cl::Platform(device.getInfo<CL_DEVICE_PLATFORM>()).getInfo<CL_PLATFORM_NAME>() ==
+           "Portable Computing Language";
+}
 
 std::string parameter_name(const cl::Kernel& kernel, unsigned position) {
     std::string name;
@@ -47,6 +58,8 @@ std::vector<Argument> reflect(const cl::Kernel& kernel) {
 struct Pipeline::Driver {
     cl::Kernel kernel;
     std::mutex mutex;  ///< a kernel holds its arguments from their setting until it is enqueued
+    bool needs_widest_run = false;
+    std::set<Extent> threadgroups_seen;
 };
 
 Pipeline::Pipeline(const Queue& queue, const Library& library, const std::string& function)
@@ -58,6 +71,7 @@ Pipeline::Pipeline(const Queue& queue, const Library& library, const std::string
     arguments_ = reflect(kernel);
 
     const auto device = retained<cl::Device>(queue.device());
+    driver_->needs_widest_run = queue.runs_on_cpu() && is_pocl(device);
     max_threads_ = kernel.getWorkGroupInfo<CL_KERNEL_WORK_GROUP_SIZE>(device);
     execution_width_ = kernel.getWorkGroupInfo<CL_KERNEL_PREFERRED_WORK_GROUP_SIZE_MULTIPLE>(device);
     if (queue.runs_on_cpu()) {
@@ -72,10 +86,16 @@ Pipeline::~Pipeline() = default;
 
 void Pipeline::dispatch(const Encoder& encoder, const Extent& threadgroups, const Extent& threads) const {
     if (std::ranges::count(threadgroups, 0u) > 0) return;
+    const std::lock_guard lock(driver_->mutex);
+    if (driver_->needs_widest_run && driver_->threadgroups_seen.insert(threads).second) {
+        enqueue({}, {kPoclWidestGrid / threads[0], 1, 1}, threads);
+    }
+    enqueue(encoder, threadgroups, threads);
+}
+
+void Pipeline::enqueue(const Encoder& encoder, const Extent& threadgroups, const Extent& threads) const {
     const cl::NDRange local(threads[0], threads[1], threads[2]);
     const cl::NDRange global(threadgroups[0] * threads[0], threadgroups[1] * threads[1], threadgroups[2] * threads[2]);
-
-    const std::lock_guard lock(driver_->mutex);
     for (const Argument& argument : arguments_) bind(argument, encoder);
     queue_.commit("run a kernel", [&] {
         return retained<cl::CommandQueue>(queue_.handle())

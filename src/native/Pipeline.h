@@ -40,6 +40,7 @@ public:
 private:
     struct Driver;
 
+    void enqueue(const Encoder& encoder, const Extent& threadgroups, const Extent& threads) const;
     void bind(const Argument& argument, const Encoder& encoder) const;
 
     const Queue& queue_;

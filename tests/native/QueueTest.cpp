@@ -1,4 +1,8 @@
+#include <barrier>
+#include <thread>
+
 #include "core/RgbaTransfer.h"
+#include "native/Device.h"
 #include "native/OpenCL.h"
 #include "native/Queue.h"
 #include "support/Gpu.h"
@@ -23,6 +27,22 @@ TEST(LargeQueue, OfAHostIsKeptAliveAndKeptInOrder) {
     Picture result(600, 400);
     RgbaFromTexture(handle, result.pixels[0].data(), current, false, false);
     EXPECT_TRUE(is_near(result, picture, 0));
+}
+
+TEST(LargeQueue, ManyRunOneFunctionAtOnceOnEverWiderTextures) {
+    constexpr int kThreads = 8;
+    std::barrier together(kThreads);
+    std::vector<std::jthread> threads;
+    for (size_t id = 0; id < kThreads; ++id) {
+        threads.emplace_back([&, id, own = native::make_command_queue(native::Queue::of(queue()).device())] {
+            for (size_t round = 0; round < 8; ++round) {
+                const TextureDesc desc{.width = 256 * (round * kThreads + id + 1), .height = 100};
+                PassKernel pass(own, desc.make(own), desc.make(own), true);
+                together.arrive_and_wait();
+                EXPECT_NO_THROW(pass.process());
+            }
+        });
+    }
 }
 
 }  // namespace

@@ -21,14 +21,15 @@ TEST(Recycler, HandsMemoryBackOnlyToItsOwnQueue) {
     EXPECT_NE(Buffer::allocate(queue, 1000).handle(), first);
 }
 
-TEST(LargeRecycler, KeepsABoundedAmountAndGivesItUpBeforeFailing) {
+TEST(LargeRecycler, GivesEverythingUpBeforeFailingAndKeepsABoundedAmount) {
     const Queue& queue = Queue::of(test::queue());
+    Buffer::allocate(queue, kMegabyte);
+    EXPECT_THROW(Buffer::allocate(queue, size_t{1} << 50), OutOfMemory);
+    EXPECT_EQ(Recycler::instance().spare_bytes(), 0u);
+
     for (size_t extra = 0; extra < 40; ++extra) Buffer::allocate(queue, 50 * kMegabyte + extra);
     EXPECT_GT(Recycler::instance().spare_bytes(), 50 * kMegabyte);
     EXPECT_LE(Recycler::instance().spare_bytes(), 256 * kMegabyte);
-
-    EXPECT_THROW(Buffer::allocate(queue, size_t{1} << 50), OutOfMemory);
-    EXPECT_EQ(Recycler::instance().spare_bytes(), 0u);
 }
 
 }  // namespace
