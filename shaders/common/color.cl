@@ -3,9 +3,13 @@
 #define WORKING_GAMMA 2.2f
 #define MID_GREY 0.459f
 
-INLINE float luma(float3 rgb) { return 0.2126f * rgb.x + 0.7152f * rgb.y + 0.0722f * rgb.z; }
+#define LUMA_OF(red, green, blue) (0.2126f * (red) + 0.7152f * (green) + 0.0722f * (blue))
+
+INLINE float luma(float3 rgb) { return LUMA_OF(rgb.x, rgb.y, rgb.z); }
 INLINE float lesser(float a, float b) { return a < b ? a : b; }
 INLINE float greater(float a, float b) { return a > b ? a : b; }
+INLINE float16 lesser16(float16 a, float16 b) { return a < b ? a : b; }
+INLINE float16 greater16(float16 a, float16 b) { return a > b ? a : b; }
 INLINE float least_channel(float3 rgb) { return lesser(rgb.x, lesser(rgb.y, rgb.z)); }
 INLINE float greatest_channel(float3 rgb) { return greater(rgb.x, greater(rgb.y, rgb.z)); }
 

@@ -13,12 +13,11 @@ INLINE float16 in_each_channel(float4 values) { return (float16)(values.xxxx, va
 
 INLINE float16 quad_centres(int column) { return column + in_each_channel((float4)(0.5f, 1.5f, 2.5f, 3.5f)); }
 
-// Each texel's luma in all its channels.
-INLINE float16 quad_luma(float16 colors) {
-    const float16 parts =
-        colors * in_each_texel((float4)(luma((float3)(1, 0, 0)), luma((float3)(0, 1, 0)), luma((float3)(0, 0, 1)), 0));
-    return parts.s000044448888cccc + parts.s111155559999dddd + parts.s22226666aaaaeeee;
-}
+// One channel of each texel, or its luma, in all its channels.
+INLINE float16 quad_red(float16 colors) { return colors.s000044448888cccc; }
+INLINE float16 quad_green(float16 colors) { return colors.s111155559999dddd; }
+INLINE float16 quad_blue(float16 colors) { return colors.s22226666aaaaeeee; }
+INLINE float16 quad_luma(float16 colors) { return LUMA_OF(quad_red(colors), quad_green(colors), quad_blue(colors)); }
 
 // The colours of one quad with the alphas of another.
 INLINE float16 with_alpha_of(float16 colors, float16 other) { return QUAD_CHANNELS == 3 ? other : colors; }

@@ -31,6 +31,7 @@ Base::Base(const void* command_queue, const State& state, bool, Texture source, 
     append_transform(input_transform_, has_camera, state.input.space, VRLN_Inverse);
     append_effect(camera_exposure_, has_camera, state);
     append_effect(camera_profile_, has_camera, state);
+    append_effect(ca_reduction_, state.input.include && state.input.ca_reduction.include, state);
     append_effect(white_balance_, state.input.include, state);
 
     // Optics and grain.
@@ -62,6 +63,7 @@ void Base::update_state(const State& state) {
     const bool camera_on = state.input.camera.enabled && state.input.space.type == VRLN_CameraSpace;
     feed(camera_exposure_, state, camera_on);
     feed(camera_profile_, state, camera_on);
+    feed(ca_reduction_, state, state.input.ca_reduction.enabled);
     feed(white_balance_, state, state.input.enabled);
 
     // Optics and grain.

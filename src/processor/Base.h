@@ -1,5 +1,6 @@
 #pragma once
 
+#include "kernels/CAReductionKernel.h"
 #include "kernels/FilmBloomKernel.h"
 #include "kernels/FilmPrintKernel.h"
 #include "kernels/GradeKernels.h"
@@ -32,6 +33,7 @@ private:
     std::shared_ptr<StreamTransform> input_transform_;
     std::shared_ptr<CameraExposureComp> camera_exposure_;
     std::shared_ptr<CameraProfileKernel> camera_profile_;
+    std::shared_ptr<CAReductionKernel> ca_reduction_;
     std::shared_ptr<WBKernel> white_balance_;
 
     // Optics and grain.

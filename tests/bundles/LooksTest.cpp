@@ -6,6 +6,7 @@
 
 #include "host/Overlay.h"
 #include "support/Bundles.h"
+#include "support/Luma.h"
 
 namespace vorlane::test {
 namespace {
@@ -15,7 +16,6 @@ using host::Settings;
 constexpr float kMidGrey = 0.459f;
 
 Pixel grey(float level) { return {level, level, level, 0.5f}; }
-float luma(const Pixel& p) { return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]; }
 float gain_of(float stops) { return std::exp2(stops / 2.2f); }
 float stops_between(float from, float to) { return 2.2f * std::log2(to / from); }
 

@@ -9,6 +9,7 @@
 #include "kernels/OutputBlendKernel.h"
 #include "kernels/VignetteKernel.h"
 #include "support/Gpu.h"
+#include "support/Luma.h"
 
 namespace vorlane::test {
 namespace {
@@ -21,8 +22,6 @@ std::shared_ptr<Kernel> make(const Change& change = [](State&) {}) {
     change(state);
     return std::make_shared<K>(queue(), state);
 }
-
-float luma(const Pixel& p) { return 0.2126f * p[0] + 0.7152f * p[1] + 0.0722f * p[2]; }
 
 /// Every kernel that works on a frame of its own, with its settings far from rest.
 std::vector<std::shared_ptr<Kernel>> kernels_at_work() {

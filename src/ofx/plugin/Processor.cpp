@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "core/DeviceCache.h"
+#include "core/FastBlur.h"
+#include "core/GaussianBlur.h"
 #include "core/Time.h"
 #include "kernels/CCGenerator.h"
 #include "ofx/support/Log.h"
@@ -105,13 +107,25 @@ void Processor::postProcess() {
 
 bool Processor::run_mode() {
     if (state_.color_checker.include && state_.color_checker.enabled) return run_chart();
-    return run_film();
+    return state_.blur.include ? run_blur() : run_film();
 }
 
 bool Processor::run_chart() {
     const auto& charts = Singleton<Settings::Main::ColorChecker::cc_list>::Instance().get_list();
     CCGenerator(command_queue_, source_, destination_, Settings::Main::entry_at(charts, state_.color_checker.type))
         .process();
+    return true;
+}
+
+bool Processor::run_blur() {
+    const auto& blur = state_.blur;
+    if (!blur.enabled) return false;
+    if (blur.legacy) {
+        const ChannelRadii radii{blur.red_radius.value, blur.green_radius.value, blur.blue_radius.value, 0};
+        GaussianBlur(command_queue_, source_, destination_, radii).process();
+    } else {
+        FastBlur(command_queue_, source_, destination_, blur.red_radius.value).process();
+    }
     return true;
 }
 

@@ -29,6 +29,7 @@ private:
     /// Returns whether the destination texture was written.
     bool run_mode();
     bool run_chart();
+    bool run_blur();
     bool run_film();
 
     void report(const std::exception& error) const;
