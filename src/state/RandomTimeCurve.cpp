@@ -3,6 +3,11 @@
 #include <algorithm>
 
 namespace vorlane {
+namespace {
+
+float _lerpf_(float a, float b, float t) { return a + (b - a) * t; }
+
+}  // namespace
 
 RandomTimeCurve::Shape::Shape(float min, float max, int period, int length)
     : min(min), max(max), period(std::max(period, 1)), length(std::max(length, 1)) {}
@@ -43,12 +48,12 @@ float RandomTimeCurve::get_next_value() const {
     }
 
     counter_ = (counter_ + 1) % (int64_t{shape_.period} * shape_.length);
-    return from_ + (to_ - from_) * (static_cast<float>(step) / static_cast<float>(shape_.period));
+    return _lerpf_(from_, to_, static_cast<float>(step) / static_cast<float>(shape_.period));
 }
 
 // Scaled here, because a distribution must not be given reversed bounds, and a negative impact makes those.
 float RandomTimeCurve::draw_knot() const {
-    return shape_.min + (shape_.max - shape_.min) * std::uniform_real_distribution<float>()(generator_);
+    return _lerpf_(shape_.min, shape_.max, std::uniform_real_distribution<float>()(generator_));
 }
 
 }  // namespace vorlane

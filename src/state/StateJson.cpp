@@ -1,6 +1,10 @@
 #include "state/StateJson.h"
 
+#include <algorithm>
+#include <iterator>
 #include <sstream>
+#include <stdexcept>
+#include <string_view>
 
 // The default parser recurses, so deep nesting would overflow the host's stack; and its full-precision mode, which
 // floats do not need, reads beyond its tables on very long numbers. Debian's cereal knows the second name.
@@ -167,6 +171,23 @@ void serialize(auto& archive, Export& self, uint32_t) {
 }  // namespace vorlane::state
 
 namespace vorlane {
+namespace {
+
+/// The parser's arithmetic overflows on a number such as 0.00000000001e-2147483639. No float needs such an exponent.
+bool has_huge_exponent(std::string_view text) {
+    constexpr size_t kMostDigits = 8;
+    bool in_string = false;
+    for (size_t at = 0; at < text.size(); ++at) {
+        const std::string_view rest = text.substr(at);
+        if (rest[0] == '"') in_string = !in_string;
+        if (rest[0] == '\\') ++at;
+        if (in_string || !(rest.starts_with("e-") || rest.starts_with("E-"))) continue;
+        if (std::min(rest.find_first_not_of("0123456789", 2), rest.size()) - 2 > kMostDigits) return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 void serialize(auto& archive, State& self, uint32_t) {
     archive(KEY(enabled), KEY(input), KEY(film), KEY(expand), KEY(print_options), KEY(grain_options),
@@ -181,6 +202,10 @@ std::string to_json_text(const State& state) {
     return text.str();
 }
 
-void read_json_text(std::istream& in, State& state) { cereal::JSONInputArchive{in}(state); }
+void read_json_text(std::istream& in, State& state) {
+    std::istringstream text(std::string(std::istreambuf_iterator<char>(in), {}));
+    if (has_huge_exponent(text.view())) throw std::range_error("JSON Parsing failed - an exponent is out of range");
+    cereal::JSONInputArchive{text}(state);
+}
 
 }  // namespace vorlane

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "host/PictureFile.h"
+#include "support/Bundles.h"
 #include "support/Files.h"
 
 namespace vorlane::host {
@@ -21,9 +22,9 @@ struct Command : testing::Test {
     };
 
     Outcome run(const std::string& options, const std::string& environment = "") const {
-        const std::string line = "cd '" + folder.path().string() + "' && " + environment +
-                                 " '" VORLANE_HOST_COMMAND "' --bundle '" VORLANE_PRODUCT_BUNDLE "/' " + options +
-                                 " >out.txt 2>errors.txt";
+        const std::string line =
+            "cd '" + folder.path().string() + "' && " + environment + " '" VORLANE_HOST_COMMAND "' --bundle '" +
+            test::bundle_path("VorlaneFalseColors").string() + "/' " + options + " >out.txt 2>errors.txt";
         const int status = WEXITSTATUS(std::system(line.c_str()));
         return {status, test::read_file(folder / "out.txt"), test::read_file(folder / "errors.txt")};
     }

@@ -5,6 +5,7 @@
 #include "ofx/Rig.h"
 #include "ofx/plugin/Controls.h"
 #include "ofx/plugin/Pages.h"
+#include "support/Catalogues.h"
 
 namespace vorlane::test {
 namespace {
@@ -263,22 +264,53 @@ TEST(Interaction, BreathMovesAroundTheSliderAndDoesNotPileUp) {
     EXPECT_GT(std::ranges::max(exposures) - std::ranges::min(exposures), 0.05f);
 }
 
-TEST(Interaction, ARenderNeverSeesHalfAChange) {
+TEST(Interaction, AThumbnailDoesNotBreathe) {
+    const Rig rig(Group::film_breath, Group::film_breath);
+    Effect effect(rig, {{"printCorrectionExposure", 1.0}});
+    const State::Print print = effect.plugin().update_state({.is_for_thumbnail = true}).print_options;
+
+    EXPECT_EQ(print.exposure, 1);
+    EXPECT_EQ(print.color_head.yellow.value, 0);
+    EXPECT_NE(effect.frame().print_options.exposure, 1);
+}
+
+TEST(Interaction, AChangeMayOverlapARender) {
+    Catalogues catalogues(kRigId);
+    catalogues.add_film({.id = "stock"});
     const Rig rig(kAllFeatures);
     Effect effect(rig);
     auto editing = std::async(std::launch::async, [&] {
         for (int edit = 0; edit < 300; ++edit) {
-            effect.set("blurRRadius", edit % 100);
             effect.set("inputSource", edit % 2 ? "rec_2020_g22" : "camera");
-            if (edit % 20 == 0) effect.refresh();
+            if (edit % 5 == 0) effect.refresh();
         }
     });
     while (editing.wait_for(std::chrono::microseconds(50)) != std::future_status::ready) {
-        // The gang writes these two one after the other.
-        const State::Blur blur = effect.frame().blur;
-        ASSERT_EQ(blur.green_radius.value, blur.blue_radius.value);
+        const State state = effect.frame();
+        ASSERT_EQ(state.input.space.type == VRLN_CameraSpace, state.input.space.id == "camera");
+        ASSERT_EQ(state.film.profile.get_id(), "stock");
     }
     editing.get();
+}
+
+TEST(Interaction, TheHostMayWaitForItsOtherThreadsInsideAWrite) {
+    struct ThreadedEffect : Effect {
+        using Effect::Effect;
+
+        OfxStatus report_change(const std::string& name, const char* reason, OfxTime time) override {
+            const auto render_and_report = [&] {
+                frame();
+                return Effect::report_change(name, reason, time);
+            };
+            return std::async(std::launch::async, render_and_report).get();
+        }
+    };
+    const Rig rig(kAllFeatures);
+    ThreadedEffect effect(rig);
+    effect.set({{"blurRRadius", 9}, {"inputSource", "camera"}});
+    effect.refresh();
+
+    EXPECT_EQ(effect.frame().blur.blue_radius.value, 9);
 }
 
 }  // namespace

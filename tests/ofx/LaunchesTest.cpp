@@ -77,8 +77,10 @@ protected:
 
 TEST_F(Launches, TheLutGeneratorGetsTheStateInAPrivateFile) {
     installed.add_application("Lumivane", "cp -p \"${10}\" state");
-    effect.set({{"grainAmount", 33}, {"sizeSelector", "Normal (33x33x33)"}, {"inputSource", "Rec.2020"}});
+    effect.set({{"grainAmount", 33}, {"inputSource", "Rec.2020"}, {"filmBreathEnabled", true}});
     effect.render(host::Picture(8, 8));
+    // A host renders nothing for these two.
+    effect.set({{"sizeSelector", "Normal (33x33x33)"}, {"exportDisableInputTransform", true}});
     effect.press("exportButton");
 
     EXPECT_THAT(effect.take_messages(), IsEmpty());
@@ -95,6 +97,8 @@ TEST_F(Launches, TheLutGeneratorGetsTheStateInAPrivateFile) {
     ASSERT_FALSE(state.restore(file, *catalogues.user(), std::make_shared<processor::ofx::StreamInputOfx>()));
     EXPECT_EQ(state.grain_options.amount.value, 33);
     EXPECT_EQ(state.export_options.options.resolution, 1);
+    EXPECT_FALSE(state.export_options.enabled.camera_profile);
+    EXPECT_EQ(state.print_options.exposure, 0) << "one frame's film breath must not be baked into the LUT";
     EXPECT_EQ(state.input.space.id, "rec_2020_g22");
     EXPECT_EQ(state.film.profile.get_id(), film.id);
 }
@@ -102,7 +106,6 @@ TEST_F(Launches, TheLutGeneratorGetsTheStateInAPrivateFile) {
 TEST_F(Launches, AStateThatCannotBeStoredStartsNothing) {
     installed.add_application("Lumivane");
     effect.set("inputSource", "camera");
-    effect.render(host::Picture(8, 8));
     effect.press("exportButton");
 
     EXPECT_THAT(effect.take_messages(), one_error("Camera profile has not been found..."));

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <filesystem>
 #include <string>
 
 #include "host/Instance.h"
 #include "ofx/plugin/Factory.h"
 #include "ofx/plugin/Interaction.h"
+#include "support/Bundles.h"
 
 namespace vorlane::test {
 
@@ -13,10 +13,6 @@ using plugin::Group;
 
 constexpr Group kAllFeatures{0xFFFFF};
 constexpr char kRigId[] = "com.vorlane.rig.v5";
-
-inline std::filesystem::path bundle_path(const std::string& name) {
-    return std::filesystem::path(VORLANE_BUNDLES) / (name + ".ofx.bundle");
-}
 
 /// The plug-in with any masks, loaded into a host. It is linked into the tests, so they can look at its state.
 struct Rig {

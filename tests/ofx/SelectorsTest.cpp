@@ -127,6 +127,7 @@ TEST_F(Selectors, AnEmptyCatalogueOffersItsDownloadUntilItIsFilled) {
     for (const char* button : buttons) EXPECT_FALSE(effect.is_shown(button)) << button;
     EXPECT_THAT(effect.options("profileList"), ElementsAre("Film a"));
     EXPECT_TRUE(effect.is_enabled("profileList"));
+    EXPECT_EQ(effect.parameter("profileList").properties.get<std::string>(kOfxParamPropHint), "Choose Film Profile");
 }
 
 TEST_F(Selectors, TheChosenFilmSurvivesARenumbering) {

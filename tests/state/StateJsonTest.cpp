@@ -128,6 +128,15 @@ TEST(StateJson, RefusesAnyValueOrRecordOfTheWrongKind) {
     });
 }
 
+TEST(StateJson, DoesNotTakeAnIdentifierForANumber) {
+    const std::string id = "\"4a2e-123456789012";
+    Json document = default_document();
+    document["state"]["film"]["profile"]["id"] = id;
+    State state;
+    EXPECT_EQ(read(document.dump(), state), "");
+    EXPECT_EQ(state.film.profile.get_id(), id);
+}
+
 TEST(StateJson, RefusesHostileText) {
     const auto repeat = [](const std::string& text) {
         std::string repeated;
@@ -148,6 +157,8 @@ TEST(StateJson, RefusesHostileText) {
         "[0." + repeat("0") + "1]",
         "[" + std::string(300, '9') + "." + std::string(400, '9') + "e308]",
         "[1e-324, 1e-2147483649, 1e400]",
+        "[0.0000000000000000000001e-2147483639]",
+        R"(["\\", "\"", 0.0000000000000000000001E-2147483639])",
         "[\"\\ud800\"]",
     };
     for (const auto& text : hostile) {

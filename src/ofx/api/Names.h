@@ -67,9 +67,7 @@ inline constexpr char kOfxParamDoubleTypeScale[] = "OfxParamDoubleTypeScale";
 inline constexpr char kOfxParamDoubleTypeAbsoluteTime[] = "OfxParamDoubleTypeAbsoluteTime";
 inline constexpr char kOfxParamDoubleTypeXYAbsolute[] = "OfxParamDoubleTypeXYAbsolute";
 inline constexpr char kOfxParamCoordinatesNormalised[] = "OfxParamCoordinatesNormalised";
-inline constexpr char kOfxParamStringIsLabel[] = "OfxParamStringIsLabel";
 
 // Messages.
 inline constexpr char kOfxMessageError[] = "OfxMessageError";
 inline constexpr char kOfxMessageWarning[] = "OfxMessageWarning";
-inline constexpr char kOfxMessageMessage[] = "OfxMessageMessage";

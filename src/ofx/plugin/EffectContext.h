@@ -19,6 +19,7 @@ struct PageSetup {
 };
 
 /// A page: one feature's share of the parameters. It defines them for the host and maps their values into the state.
+/// `update_state` may run while another thread is in one of the other operations.
 class EffectContext {
 public:
     explicit EffectContext(PageSetup setup) : setup_(std::move(setup)) {}

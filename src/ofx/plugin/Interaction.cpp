@@ -1,5 +1,7 @@
 #include "ofx/plugin/Interaction.h"
 
+#include <functional>
+
 #include "ofx/plugin/Identifiers.h"
 
 namespace vorlane::ofx {
@@ -48,31 +50,24 @@ Interaction::Interaction(OfxImageEffectHandle handle, std::shared_ptr<platform::
       group_(group),
       user_(std::move(user)),
       quality_(find_param<OFX::StrChoiceParam>(id::kQuality)),
-      state_(initial_state(group)),
-      pages_(make_pages_to_dispatch({group, main_group, user_, this})) {
+      pages_(make_pages_to_dispatch({group, main_group, user_, this})),
+      state_(initial_state(group)) {
     update_state({});
 }
 
 void Interaction::changedParam(const OFX::InstanceChangedArgs& args, const std::string& name) {
-    const bool is_download = is_download_button(name);
-    if (name == id::kExportButton) open_lut_generator();
-    if (is_download) open_profile_fetcher();
-
-    const std::lock_guard lock(state_mutex_);
-    if (is_download) {
-        for (const auto& page : pages_) state_ = page->update_selectors(state_, args, name);
+    if (name == id::kExportButton) {
+        // The export's own controls cause no render, so the state may not have them yet.
+        read_parameters({.time = args.time});
+        open_lut_generator();
+    } else if (is_download_button(name)) {
+        open_profile_fetcher();
+        pass_through_pages(&EffectContext::update_selectors, args, name);
     }
-    state_.input.precision_half = get_precision();
-    for (const auto& page : pages_) state_ = page->changed_param(state_, args, name);
+    pass_through_pages(&EffectContext::changed_param, args, name);
 }
 
-State Interaction::update_state(const OFX::RenderArguments& args) {
-    const std::lock_guard lock(state_mutex_);
-    for (const auto& page : pages_) state_ = page->update_state(state_, args);
-    state_.input.precision_half = get_precision();
-    render_state();
-    return state_;
-}
+State Interaction::update_state(const OFX::RenderArguments& args) { return render_state(read_parameters(args), args); }
 
 State Interaction::get_state() const {
     const std::lock_guard lock(state_mutex_);
@@ -81,6 +76,24 @@ State Interaction::get_state() const {
 
 bool Interaction::get_precision() const { return quality_.value() == id::kQualityHalf; }
 
-void Interaction::render_state() { animator_.process(state_); }
+State Interaction::pass_through_pages(auto operation, const auto&... arguments) {
+    State state = get_state();
+    state.input.precision_half = get_precision();
+    for (const auto& page : pages_) state = std::invoke(operation, page, std::move(state), arguments...);
+
+    const std::lock_guard lock(state_mutex_);
+    return state_ = state;
+}
+
+State Interaction::read_parameters(const OFX::RenderArguments& args) {
+    return pass_through_pages(&EffectContext::update_state, args);
+}
+
+State Interaction::render_state(State state, const OFX::RenderArguments& args) {
+    // Breath goes into the print's values, where the render pass could no longer switch it off.
+    if (args.is_for_thumbnail) state.film_breath.enabled = false;
+    animator_.process(state);
+    return state;
+}
 
 }  // namespace vorlane::ofx

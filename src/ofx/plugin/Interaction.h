@@ -10,7 +10,9 @@
 namespace vorlane::ofx {
 
 /// An effect instance but for its render action: it owns the state, and keeps it in step with the host's parameters.
-/// A change may overlap a render, and may arrive from inside one of the pages' own writes.
+///
+/// A change may overlap a render, and may arrive from inside one of the pages' own writes, on any thread. So each
+/// action works on a copy of the state, and holds no lock while it calls the host, which has locks of its own.
 class Interaction : public OFX::ImageEffect {
 public:
     Interaction(OfxImageEffectHandle handle, std::shared_ptr<platform::User> user, plugin::Group group,
@@ -22,14 +24,13 @@ public:
     /// Reads the parameters and moves the animation on by one frame. Returns the state for that frame.
     State update_state(const OFX::RenderArguments& args);
 
-    /// As the last render or change left it.
+    /// As the last render or change left it, but without the animation, which belongs to one frame only.
     State get_state() const;
 
     /// Whether the user has chosen 16-bit processing.
     bool get_precision() const;
 
-    /// Each starts a companion application and returns when it has exited, holding no lock meanwhile. A failure goes
-    /// to the host as a message.
+    /// Each starts a companion application and returns when it has exited. A failure goes to the host as a message.
     void open_lut_generator();
     void open_profile_fetcher();
 
@@ -41,16 +42,19 @@ protected:
     const std::optional<OFX::Clip> source_clip_ = find_clip(kOfxImageEffectSimpleSourceClipName);
 
 private:
-    void render_state();
+    /// Calls an operation of every page, each with the result of the one before, and keeps the last result.
+    State pass_through_pages(auto operation, const auto&... arguments);
+    State read_parameters(const OFX::RenderArguments& args);
+    State render_state(State state, const OFX::RenderArguments& args);
 
     const plugin::Group group_;
     const std::shared_ptr<platform::User> user_;
     const OFX::StrChoiceParam quality_;
+    const Pages pages_;
+    StateProcessor animator_;  ///< used only by renders, which come one at a time
 
-    mutable std::recursive_mutex state_mutex_;  ///< guards the three below
+    mutable std::mutex state_mutex_;
     State state_;
-    Pages pages_;
-    StateProcessor animator_;
 };
 
 }  // namespace vorlane::ofx

@@ -58,11 +58,14 @@ void Interaction::open_lut_generator() {
 }
 
 void Interaction::open_profile_fetcher() {
-    report_failure_of(*this, "Profile fetcher", [this] {
+    report_failure_of(*this, "Profiles fetcher", [this] {
         const std::string application = application_path("Carradock.app");
         OFX::Log::print(" **** Vorlane open profile fetcher : %s... ", application.c_str());
         platform::Launcher launcher;
-        throw_on(launcher.set_url(application));
+        if (const Error error = launcher.set_url(application)) {
+            OFX::Log::error("Profile fetcher: %s", error.message().c_str());
+            return sendMessage(OFX::MessageType::error, error.message());
+        }
         if (!user_) return;
 
         launcher.set_arguments({"--container", user_->get_app_id(), "--title", "Vorlane False Colors"});

@@ -12,7 +12,7 @@
 namespace vorlane::ofx {
 namespace {
 
-constexpr char kStateFolder[] = "/tmp/";
+constexpr char _vorlane_state_temp_dir[] = "/tmp/";
 
 bool write_all(int file, std::string_view text) {
     while (!text.empty()) {
@@ -29,7 +29,7 @@ StateFile::StateFile(const std::string& app_id, std::string_view text) {
     // Anyone can guess the name and put a link there first, so the file must be a new one.
     int file = -1;
     for (std::time_t number = std::time(nullptr); file < 0; ++number) {
-        path_ = kStateFolder + app_id + "_" + std::to_string(number) + ".qzpreset";
+        path_ = _vorlane_state_temp_dir + app_id + "_" + std::to_string(number) + ".qzpreset";
         file = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
         if (file < 0 && errno != EEXIST) throw std::system_error(errno, std::generic_category(), path_);
     }

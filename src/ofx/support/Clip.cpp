@@ -32,10 +32,6 @@ PixelComponents components_of(const PropertySet& properties) {
 
 }  // namespace
 
-const char* to_text(PixelDepth depth) { return kDepths[static_cast<int>(depth)]; }
-
-const char* to_text(PixelComponents components) { return kComponents[static_cast<int>(components)]; }
-
 Image::~Image() { suites().effect->clipReleaseImage(properties_.handle()); }
 
 void* Image::pixel_data() const { return properties_.get<void*>(kOfxImagePropData); }

@@ -10,10 +10,6 @@ namespace OFX {
 enum class PixelDepth { none, byte, short_integer, half, single_float };
 enum class PixelComponents { none, rgba, rgb, alpha };
 
-/// The standard's texts for them.
-const char* to_text(PixelDepth depth);
-const char* to_text(PixelComponents components);
-
 /// One frame of a clip, held until this object goes, which must be before the action returns.
 class Image {
 public:

@@ -21,8 +21,9 @@ State BlurContext::changed_param(State state, const OFX::InstanceChangedArgs& ar
     if (!red || !green || !blue) return state;
 
     const double radius = red.value_at(args.time);
-    if (green.value_at(args.time) != radius || blue.value_at(args.time) != radius)
+    if (green.value_at(args.time) != radius || blue.value_at(args.time) != radius) {
         move_together(radii_, name, args.time);
+    }
     return state;
 }
 

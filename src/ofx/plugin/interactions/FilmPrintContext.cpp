@@ -87,16 +87,16 @@ void FilmPrintContext::update_profile_selector() {
     if (!list_ || !hash_) return;
     if (!get_user()) return OFX::Log::error("Print Film profiles db error: user container is null");
 
-    auto refreshed =
+    const auto refreshed =
         Singleton<Settings::Main::Print::film_print_list>::Instance().refresh(get_user()->get_print_profile_storage());
-    media_ = std::move(refreshed.list);
+    media_.assign(refreshed.list);
     download_.set_secret(refreshed.added > 0);
 
     const int chosen = hash_.value();
     OFX::Log::print(" === Print Film profile hash = %i", chosen);
     int current = -1;
     list_.clear_options();
-    for (int position = 0; const Medium& medium : media_) {
+    for (int position = 0; const Medium& medium : refreshed.list) {
         const char* caption = medium.caption.c_str();
         const int hash = static_cast<int>(medium.hash);
         list_.append_option(medium.caption);
@@ -110,7 +110,7 @@ void FilmPrintContext::update_profile_selector() {
     }
 
     OFX::Log::print(" === Print Film profile INDEX = %i", current);
-    const Medium* medium = medium_at(current);
+    const auto medium = media_.at(current);
     target_white_.set_enabled(medium && medium->white_point);
     if (medium) {
         OFX::Log::print(" === Print Film profile[%i] set WB = %i", current, medium->white_point);
@@ -121,7 +121,7 @@ void FilmPrintContext::update_profile_selector() {
 void FilmPrintContext::remember_medium() {
     const int position = list_.value();
     OFX::Log::print("Print Film profile[%i] is changed", position);
-    const Medium* medium = medium_at(position);
+    const auto medium = media_.at(position);
     if (!medium) return;
 
     const int hash = static_cast<int>(medium->hash);
@@ -142,7 +142,7 @@ void FilmPrintContext::reset_filters() {
 void FilmPrintContext::apply_medium(State& state) const {
     State::Print& print = state.print_options;
     State::CLutFile& reference = print.print_media.profile;
-    const Medium* medium = medium_at(print.enabled ? list_.value() : 0);
+    const auto medium = media_.at(print.enabled ? list_.value() : 0);
 
     if (print.enabled && !medium) {
         reference.is_exist = false;
@@ -158,10 +158,6 @@ void FilmPrintContext::apply_medium(State& state) const {
     state.film.compensate_paper = medium->compensate_paper;
     state.film.profile.normalize = medium->normalize;
     print.cineon_print_space = medium->cineon_print_space;
-}
-
-const FilmPrintContext::Medium* FilmPrintContext::medium_at(int position) const {
-    return position >= 0 && position < std::ssize(media_) ? &media_[position] : nullptr;
 }
 
 }  // namespace vorlane::ofx

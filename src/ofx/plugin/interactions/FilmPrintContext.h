@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <vector>
 
 #include "ofx/plugin/ControlPage.h"
+#include "ofx/plugin/OptionValues.h"
 #include "state/PrintList.h"
 
 namespace vorlane::ofx {
@@ -30,7 +30,6 @@ private:
     void remember_medium();
     void reset_filters();
     void apply_medium(State& state) const;
-    const Medium* medium_at(int position) const;
 
     OFX::ChoiceParam list_;
     OFX::PushButtonParam download_;
@@ -39,7 +38,7 @@ private:
     std::array<OFX::DoubleParam, 3> filters_;  ///< yellow, magenta and cyan
     OFX::BooleanParam gang_;
 
-    std::vector<Medium> media_;  ///< one for each option of `list_`
+    OptionValues<Medium> media_;  ///< of `list_`
 };
 
 }  // namespace vorlane::ofx

@@ -1,6 +1,7 @@
 #include "ofx/plugin/interactions/FilmProfileContext.h"
 
 #include <limits>
+#include <vector>
 
 #include "ofx/plugin/Identifiers.h"
 #include "ofx/support/Log.h"
@@ -12,6 +13,8 @@ namespace {
 
 using common::profile::kAnyDbVersion;
 
+constexpr char kListHint[] = "Choose Film Profile";
+
 /// The low 32 bits, which are all that a parameter can hold.
 int short_hash(const std::string& id) { return static_cast<int>(network::ProfileInfoProtocol::get_hash(id)); }
 
@@ -20,7 +23,7 @@ int short_hash(const std::string& id) { return static_cast<int>(network::Profile
 FilmProfileContext::FilmProfileContext(const PageSetup& setup) : ControlPage(setup) {
     add_group("profilesGroup", "Film", "Vorlane Film Profiles");
     add_reserved_params();
-    list_ = add_choice("profileList", "Profile", "Choose Film Profile");
+    list_ = add_choice("profileList", "Profile", kListHint);
     download_ = add_download_button(id::kFilmDownloadButton);
     hash_ = add_hash("profileHash", "Current Film Hash", /*persistent=*/false);
     add_slider("indexISO", "Push/Pull (Ev)", "Apply Film Pull/Push Correction", STATE_FIELD(film.iso_index),
@@ -70,24 +73,28 @@ void FilmProfileContext::update_profile_selector() {
     if (!list_) return;
     if (!get_user()) return OFX::Log::error("Profiles db error: user container is null");
 
-    // Read first: a host may move the selector, and report it, while the options change.
-    const int chosen = hash_.value();
     const auto& catalogue = get_user()->get_film_profile_storage();
-    ids_.clear();
-    list_.clear_options();
+    std::vector<std::string> ids, captions;
     for (const std::string& id : catalogue.get_ids(kAnyDbVersion)) {
         if (const auto profile = catalogue.get_by_id(id, kAnyDbVersion)) {
-            list_.append_option(profile->caption);
-            ids_.push_back(id);
+            ids.push_back(id);
+            captions.push_back(profile->caption);
         }
     }
-    list_.set_enabled(!ids_.empty());
-    download_.set_secret(!ids_.empty());
-    if (ids_.empty()) return ask_for_download();
+    ids_.assign(ids);
 
-    for (int position = 0; position < std::ssize(ids_); ++position) {
-        if (hash_ && short_hash(ids_[position]) == chosen) list_.set_value(position);
-        if (ids_[position] == Defaults::default_profile_id) list_.set_default(position);
+    // Read first: a host may move the selector, and report it, while the options change.
+    const int chosen = hash_.value();
+    list_.clear_options();
+    list_.set_enabled(!ids.empty());
+    download_.set_secret(!ids.empty());
+    if (ids.empty()) return ask_for_download();
+
+    list_.set_hint(kListHint);
+    for (const std::string& caption : captions) list_.append_option(caption);
+    for (int position = 0; position < std::ssize(ids); ++position) {
+        if (hash_ && short_hash(ids[position]) == chosen) list_.set_value(position);
+        if (ids[position] == Defaults::default_profile_id) list_.set_default(position);
     }
 }
 
@@ -98,13 +105,14 @@ void FilmProfileContext::ask_for_download() {
 }
 
 std::optional<common::profile::ProfileInfo> FilmProfileContext::film_at(int position) const {
-    if (position < 0 || position >= std::ssize(ids_)) return std::nullopt;
+    const auto id = ids_.at(position);
+    if (!id) return std::nullopt;
 
     // A position is the film's number in the catalogue, unless another instance's download has renumbered the films
     // or one before it could not be read and has no option.
     const auto& catalogue = get_user()->get_film_profile_storage();
     auto film = catalogue.get_by_index(position, kAnyDbVersion);
-    if (!film || film->id != ids_[position]) film = catalogue.get_by_id(ids_[position], kAnyDbVersion);
+    if (!film || film->id != *id) film = catalogue.get_by_id(*id, kAnyDbVersion);
     return film ? std::optional(*film) : std::nullopt;
 }
 

@@ -2,10 +2,10 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "film/ProfileInfo.h"
 #include "ofx/plugin/ControlPage.h"
+#include "ofx/plugin/OptionValues.h"
 
 namespace vorlane::ofx {
 
@@ -30,7 +30,7 @@ private:
     OFX::PushButtonParam download_;
     OFX::IntParam hash_;
 
-    std::vector<std::string> ids_;  ///< the film behind each option of `list_`
+    OptionValues<std::string> ids_;  ///< of the films in `list_`
 };
 
 }  // namespace vorlane::ofx
