@@ -50,8 +50,10 @@ std::optional<Contents> DiskCache::read(const Bytes& key) const {
 
     Contents contents;
     for (const json& attribute : metadata.at("meta").get_ref<const json::array_t&>()) {
-        contents.attributes[attribute.at("key").get<std::string>()] =
-            std::make_shared<Exiv2::XmpTextValue>(attribute.at("value").get<std::string>());
+        // Not through the constructor, which takes a leading "type=" for its own syntax and may throw on it.
+        const auto value = std::make_shared<Exiv2::XmpTextValue>();
+        value->value_ = attribute.at("value").get<std::string>();
+        contents.attributes[attribute.at("key").get<std::string>()] = value;
     }
     for (int i = 0, count = payload_count(format_, metadata); i < count; ++i) {
         const Bytes encrypted = read_whole_file<Bytes>(payload_path(i)).value_or(Bytes());

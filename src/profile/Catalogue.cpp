@@ -45,7 +45,7 @@ Error Catalogue::attempt(const Reporting& reporting, const std::function<void()>
 Error Catalogue::read(const Reporting& reporting, const Work& work) const {
     return attempt(reporting, [&] {
         const std::lock_guard lock(mutex_);
-        Database database = open();
+        Database database = get_storage();
         work(database);
     });
 }

@@ -49,12 +49,9 @@ public:
     Catalogue(std::string owner, const std::string& dir, const std::string& name, bool read_only, Opener opener);
 
     const std::string& owner() const { return owner_; }
-    bool read_only() const { return read_only_; }
 
     /// Error 504 for a read-only catalogue.
     Error check_writable() const;
-
-    Database open() const { return opener_(path_, read_only_); }
 
     /// Runs `work`; an exception becomes error 400. Takes no lock.
     Error attempt(const Reporting& reporting, const std::function<void()>& work) const;
@@ -76,6 +73,7 @@ public:
     }
 
 private:
+    Database get_storage() const { return opener_(path_, read_only_); }
     void log_failure(const Reporting& reporting, const std::exception* failure) const;
 
     std::string owner_;

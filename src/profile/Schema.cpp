@@ -109,12 +109,17 @@ void sync_index(Database& database, const Index& index) {
                      " (" + columns + ")");
 }
 
-std::once_flag& init_flag(const std::string& path) {
-    static std::mutex mutex;
-    static std::map<std::string, std::once_flag> flags;
-    const std::lock_guard lock(mutex);
-    return flags[path];
-}
+class InitFlags {
+public:
+    std::once_flag& of(const std::string& path) {
+        const std::lock_guard lock(init_flag_mutex_);
+        return init_flags_[path];
+    }
+
+private:
+    std::mutex init_flag_mutex_;
+    std::map<std::string, std::once_flag> init_flags_;
+};
 
 }  // namespace
 
@@ -130,7 +135,8 @@ void sync_schema(const std::string& path, const Schema& schema) {
 }
 
 void sync_once(const std::string& path, const char* owner, const std::function<void()>& sync) {
-    std::call_once(init_flag(path), [&] {
+    static InitFlags flags;
+    std::call_once(flags.of(path), [&] {
         try {
             sync();
         } catch (const std::exception& failure) {

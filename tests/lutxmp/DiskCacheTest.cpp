@@ -77,6 +77,16 @@ TEST_F(DiskCache, AnswersInPlaceOfTheFileUntilForced) {
     EXPECT_EQ(open_film().value().get_name(), "abc");
 }
 
+TEST_F(DiskCache, GivesBackATextThatLooksLikeExiv2sOwnSyntax) {
+    const std::string tags = "<rdf:nstags><rdf:Bag><rdf:li>type=negative</rdf:li></rdf:Bag></rdf:nstags>";
+    write_lut(lut_packet("mlutAttributes.undo", tags, "<rdf:li xml:lang='x-default'/>"));
+    EXPECT_EQ(open_film().value().get_tags(), "type=negative");
+    fs::remove("abc");
+    const auto cached = open_film();
+    ASSERT_TRUE(cached) << cached.error().message();
+    EXPECT_EQ(cached->get_tags(), "type=negative");
+}
+
 TEST_F(DiskCache, ALostPayloadIsRenewedForACameraAndEmptyForAFilm) {
     ASSERT_TRUE(open_film() && open_camera());
     write_file(camera_ + ".clut", "cut short");
