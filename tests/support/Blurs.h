@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numeric>
 #include <vector>
 
 #include "support/Gpu.h"
@@ -13,19 +14,17 @@ namespace vorlane::test {
 inline constexpr float kFastSigma = 0.4714045f;
 
 /// One channel under centred weights, along x or along y, with the edges clamped.
-inline Picture convolved(const Picture& picture, size_t channel, const std::vector<float>& weights, bool along_x) {
-    return painted(picture.width, picture.height, [&](int x, int y) {
-        Pixel pixel = picture.at(x, y);
-        pixel[channel] = 0;
-        int offset = -static_cast<int>(weights.size() / 2);
-        for (const float weight : weights) {
-            const Pixel& other = along_x ? picture.at(std::clamp(x + offset, 0, picture.width - 1), y)
-                                         : picture.at(x, std::clamp(y + offset, 0, picture.height - 1));
-            pixel[channel] += weight * other[channel];
-            ++offset;
-        }
-        return pixel;
-    });
+inline Picture convolved(Picture picture, size_t channel, const std::vector<float>& weights, bool along_x) {
+    const int length = along_x ? picture.width : picture.height, lines = along_x ? picture.height : picture.width;
+    const int reach = static_cast<int>(weights.size() / 2);
+    for (int line = 0; line < lines; ++line) {
+        const auto at = [&](int i) -> float& { return (along_x ? picture.at(i, line) : picture.at(line, i))[channel]; };
+        std::vector<float> padded;
+        for (int i = -reach; i < length + reach; ++i) padded.push_back(at(std::clamp(i, 0, length - 1)));
+        for (int i = 0; i < length; ++i)
+            at(i) = std::inner_product(weights.data(), weights.data() + weights.size(), &padded[i], 0.0f);
+    }
+    return picture;
 }
 
 /// The direct Gaussian, out to four sigmas. A sigma of 0 leaves its channel.
