@@ -75,6 +75,12 @@ INLINE float16 read_matching_quad(TEXTURE_PARAMETER(t), Shape frame, int2 positi
     const float2 scale = size_of(t) / size_of(frame);
     const float16 centres = quad_centres(position.x) * scale.x;
     const float y = (position.y + 0.5f) * scale.y;
+    if (t.width == 2 * frame.width) {
+        const float16 left = read_quad_between_rows(FORWARD(t), 2 * position.x, y);
+        const float16 right = read_quad_between_rows(FORWARD(t), 2 * position.x + 4, y);
+        const float16 even = (float16)(left.s012389ab, right.s012389ab);
+        return lerp(even, (float16)(left.s4567cdef, right.s4567cdef), 0.5f);
+    }
     if (3 * t.width > 2 * frame.width) {
         return sample_quad(FORWARD(t), centres.s048c, y);
     }

@@ -42,7 +42,8 @@ void FilmBloomKernel::render(const Texture& source, const Texture& destination) 
     const Texture glow = make_low_res_texture(), soft_glow = make_low_res_texture();
 
     reduce_into(reduced);
-    helper<EdgesDetector>(edge_options(bloom.edges_mask), reduced, edges).process();
+    run("kernel_glowEdgesSource", reduced, edges);
+    helper<EdgesDetector>(edge_options(bloom.edges_mask), edges, edges).process();
     helper<FilmBloomEmitterKernel>(emitter_options(bloom), reduced, glow).process();
     run("kernel_glowMaskBlender", glow, reduced, edges);
     helper<FastBlur>(reduced, soft_glow, bloom.get_smoothness()).process();
