@@ -3,8 +3,7 @@
 
 // For each texel, in all its channels.
 INLINE float16 quad_peak(float16 colors) {
-    const float4 red = colors.s048c, green = colors.s159d, blue = colors.s26ae, warm = red > green ? red : green;
-    return in_each_channel(warm > blue ? warm : blue);
+    return greater16(quad_red(colors), greater16(quad_green(colors), quad_blue(colors)));
 }
 INLINE float16 quad_alpha(float16 colors) { return in_each_channel(colors.s37bf); }
 

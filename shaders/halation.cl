@@ -7,10 +7,12 @@ INLINE float4 base_level(float16 colors) {
     return 0.45f * light.s048c + 0.45f * light.s159d + 0.1f * light.s26ae;
 }
 
-// How strongly a level halates: 0 up to the source limiter, 1 for white, and little more above that.
+// How strongly a level halates: 0 up to the source limiter, 1 for white, and little more above that. The
+// curve is flat at white, so that a halo shrinks little when scaling the frame softens an edge.
 INLINE float4 halation_strength(float4 level, float limiter) {
-    const float4 within = limit4(level, 0, 1), beyond = level - within;
-    return within * within * within * smooth_step4(limiter, 0.5f + 0.5f * limiter, level) + beyond / (2 + 2 * beyond);
+    const float4 within = limit4(level, 0, 1), beyond = level - within, square = within * within;
+    const float4 curve = square * square * within * (6 - 5 * within);
+    return curve * smooth_step4(limiter, 0.5f + 0.5f * limiter, level) + beyond / (2 + 2 * beyond);
 }
 
 // The mask stays this small, where the blur's transform is nearly straight. The steep part would lift the cut-off ends
