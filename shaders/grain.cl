@@ -127,7 +127,7 @@ kernel void kernel_film_grain_generator(TEXTURE(0, frame), TEXTURE(1, canvas), V
                                         VALUE(4, float, size), VALUE(6, float, chroma), VALUE(7, float, rotation),
                                         VALUE(8, float, seed)) {
     const int2 start = grain_run_start();
-    if (outside(canvas, start)) return;
+    if (span_outside(canvas, start, GRAIN_RUN)) return;
 
     // The resampler enlarges the canvas by about `size`.
     const float2 texels_per_pixel = size_of(canvas) / size_of(frame);
@@ -159,7 +159,7 @@ kernel void kernel_film_grain_resampler(TEXTURE(0, source), TEXTURE(1, destinati
                                         VALUE(3, float, scale), VALUE(4, float, amount), VALUE(5, float, shadows),
                                         VALUE(6, float, midtones), VALUE(7, float, highlights)) {
     const int2 start = grain_run_start();
-    if (outside(destination, start)) return;
+    if (span_outside(destination, start, GRAIN_RUN)) return;
 
     // Coarser grain is a smaller part of the canvas, enlarged.
     const float2 step = size_of(canvas) / (size_of(destination) * greater(scale, 1));
@@ -189,7 +189,7 @@ kernel void kernel_scan_grain(TEXTURE(0, source), TEXTURE(1, destination), VALUE
                               VALUE(6, float, highlights), VALUE(7, float, cluster_size), VALUE(9, float, chroma),
                               VALUE(10, float, rotation), VALUE(11, float, seed)) {
     const int2 start = grain_run_start();
-    if (outside(destination, start)) return;
+    if (span_outside(destination, start, GRAIN_RUN)) return;
 
     const Emulsion emulsion = {0.5f * diameter, 1, cluster_size, 0, chroma, rotation, seed};
     const GrainRun run = develop_grain(emulsion, start);
