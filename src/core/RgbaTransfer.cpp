@@ -4,13 +4,17 @@
 #include <limits>
 #include <stdexcept>
 
+#include "core/metal/Command.h"
 #include "core/metal/MemoryHolder.h"
+#include "native/Texture.h"
 
 namespace vorlane {
 namespace {
 
 constexpr size_t kPixelBytes = 4 * sizeof(float);
 constexpr size_t kLongestSide = std::numeric_limits<int32_t>::max();
+
+using Image = std::shared_ptr<metal::MemoryHolder>;
 
 /// The bytes that an image takes, and where its rows lie among them.
 struct Span {
@@ -37,8 +41,18 @@ struct Span {
         layout = {rows.row_bytes < 0 ? step * last_row : 0, rows.row_bytes < 0 ? -step : step};
     }
 
-    Memory borrow(const void* command_queue, const void* device_buffer) const {
-        Memory buffer = MemoryHolder::Make(command_queue, device_buffer);
+    Image for_reading(const void* command_queue, const float* pixels, bool is_device_buffer) const {
+        if (is_device_buffer) return on_device(command_queue, pixels);
+        return metal::MemoryHolder::reading(command_queue, pixels - layout.first_row, length);
+    }
+
+    Image for_writing(const void* command_queue, float* pixels, bool is_device_buffer) const {
+        if (is_device_buffer) return on_device(command_queue, pixels);
+        return metal::MemoryHolder::writing(command_queue, pixels - layout.first_row, length);
+    }
+
+    Image on_device(const void* command_queue, const void* device_buffer) const {
+        const auto buffer = std::make_shared<metal::MemoryHolder>(command_queue, device_buffer);
         if (buffer->get_length() < length) {
             throw std::runtime_error(
                 error_string("A buffer of %zu bytes is too short for an image of %zu", buffer->get_length(), length));
@@ -76,15 +90,27 @@ void Rgba2Texture::set(const float* pixels, const RgbaRows& rows, bool is_device
     const Texture texture = desc.make(queue);
 
     const Span span(rows);
-    const Memory image = is_device_buffer
-                             ? span.borrow(queue, pixels)
-                             : metal::MemoryHolder::reading(queue, pixels - span.layout.first_row, span.length);
+    const Memory image = span.for_reading(queue, pixels, is_device_buffer);
     execute([&](CommandEncoder& encoder) {
         encoder.set_from(0, image, texture);
         encoder.set(&span.layout, sizeof span.layout, 2);
         return CommandEncoder::Size::From(texture);
     });
     texture_ = texture;
+}
+
+void Rgba2Texture::borrow(const float* pixels, const RgbaRows& rows, bool is_device_buffer) {
+    const bool is_packed = rows.row_bytes == 0 || static_cast<size_t>(rows.row_bytes) == rows.width * kPixelBytes;
+    if (pixels && !is_half_ && is_packed && (is_device_buffer || back_end().has_unified_memory())) {
+        const native::Buffer image = Span(rows).for_reading(get_command_queue(), pixels, is_device_buffer)->buffer();
+        if (image.is_aligned_for_texels()) {
+            const auto view =
+                std::make_shared<native::Texture>(image, native::PixelFormat::rgba32float, rows.width, rows.height);
+            texture_ = TextureHolder::Make(get_command_queue(), view.get());
+            return;
+        }
+    }
+    set(pixels, rows, is_device_buffer);
 }
 
 RgbaFromTexture::RgbaFromTexture(const void* command_queue, float* pixels, const Texture& texture,
@@ -99,21 +125,14 @@ RgbaFromTexture::RgbaFromTexture(const void* command_queue, float* pixels, const
     : Function(command_queue, "kernel_texture_to_buffer", wait_until_completed, library_path) {
     if (!pixels) throw std::runtime_error(error_string("There is no image to write the texture into"));
     const Span span(rows);
-    const auto write_into = [&](const Memory& image) {
-        execute([&](CommandEncoder& encoder) {
-            encoder.set_from(0, texture, image);
-            encoder.set(&span.layout, sizeof span.layout, 2);
-            encoder.set_from(3, math::int2{static_cast<int>(rows.width), static_cast<int>(rows.height)}, origin);
-            return CommandEncoder::Size{rows.width, rows.height, 1};
-        });
-    };
-    if (is_device_buffer) {
-        write_into(span.borrow(command_queue, pixels));
-    } else {
-        const auto image = metal::MemoryHolder::writing(command_queue, pixels - span.layout.first_row, span.length);
-        write_into(image);
-        image->synchronize();
-    }
+    const Image image = span.for_writing(command_queue, pixels, is_device_buffer);
+    execute([&](CommandEncoder& encoder) {
+        encoder.set_from(0, texture, Memory(image));
+        encoder.set(&span.layout, sizeof span.layout, 2);
+        encoder.set_from(3, math::int2{static_cast<int>(rows.width), static_cast<int>(rows.height)}, origin);
+        return CommandEncoder::Size{rows.width, rows.height, 1};
+    });
+    if (!is_device_buffer) image->synchronize();
 }
 
 }  // namespace vorlane

@@ -17,7 +17,7 @@ struct RgbaRows {
     ptrdiff_t row_bytes = 0;
 };
 
-/// Turns an image into a new texture of 32-bit or 16-bit floats. Host memory has been read when a call returns.
+/// Turns an image into a new texture of 32-bit or 16-bit floats. Host memory has been read when `set` returns.
 class Rgba2Texture : public Function {
 public:
     Rgba2Texture(const void* command_queue, const float* pixels, size_t width, size_t height, bool is_device_buffer,
@@ -28,6 +28,10 @@ public:
     /// Null pixels leave the previous texture in place.
     void set(const float* pixels, size_t width, size_t height, bool is_device_buffer);
     void set(const float* pixels, const RgbaRows& rows, bool is_device_buffer);
+
+    /// As `set`, but where the image already lies as its texture would, the texture is the image itself. So nothing may
+    /// write that texture, and it must go before the image does.
+    void borrow(const float* pixels, const RgbaRows& rows, bool is_device_buffer);
 
     virtual Texture get_texture() { return texture_; }
 

@@ -58,6 +58,11 @@ Buffer Buffer::writing_host_memory(const Queue& queue, void* bytes, size_t lengt
     return {queue, use_host_memory(queue, CL_MEM_READ_WRITE, bytes, length), length};
 }
 
+bool Buffer::is_aligned_for_texels() const {
+    const void* host_memory = retained<cl::Buffer>(handle()).getInfo<CL_MEM_HOST_PTR>();
+    return reinterpret_cast<uintptr_t>(host_memory) % sizeof(cl_float4) == 0;
+}
+
 void Buffer::synchronize() const {
     const auto queue = retained<cl::CommandQueue>(queue_->handle());
     const auto buffer = retained<cl::Buffer>(handle());

@@ -28,6 +28,9 @@ public:
     void* handle() const { return memory_.get(); }
     size_t length() const { return length_; }
 
+    /// Whether it starts where a texel may. Only memory of the host's can fail to.
+    bool is_aligned_for_texels() const;
+
     /// Waits for the queue and brings the host's view of the memory up to date.
     void synchronize() const;
 

@@ -1,6 +1,7 @@
 #include "native/Texture.h"
 
 #include <limits>
+#include <utility>
 
 #include "native/Errors.h"
 
@@ -44,5 +45,8 @@ Texture::Texture(const Queue& queue, TextureType type, PixelFormat format, size_
     : type_(type),
       shape_(checked_shape(type, format, width, height, depth)),
       buffer_(make_storage(queue, shape_, bytes)) {}
+
+Texture::Texture(Buffer buffer, PixelFormat format, size_t width, size_t height)
+    : type_(TextureType::type2D), shape_(checked_shape(type_, format, width, height, 1)), buffer_(std::move(buffer)) {}
 
 }  // namespace vorlane::native

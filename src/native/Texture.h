@@ -32,6 +32,9 @@ public:
     Texture(const Queue& queue, TextureType type, PixelFormat format, size_t width, size_t height, size_t depth,
             const void* bytes);
 
+    /// A 2D texture over a buffer, which must be long enough and aligned.
+    Texture(Buffer buffer, PixelFormat format, size_t width, size_t height);
+
     TextureType type() const { return type_; }
     const TextureShape& shape() const { return shape_; }
     const Buffer& buffer() const { return buffer_; }

@@ -50,6 +50,8 @@ protected:
         set_enable(kernel, enabled);
     }
 
+    bool has_work(const KernelItem& kernel) const { return is_enable(kernel) && !kernel->is_neutral(); }
+
 private:
     bool wait_until_completed_;
     std::string library_path_;

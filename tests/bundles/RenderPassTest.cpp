@@ -51,6 +51,23 @@ TEST_F(RenderPass, HonoursRowBytesAndWritesTheOverlapOfTheBounds) {
     EXPECT_THAT(effect.take_messages(), IsEmpty());
 }
 
+TEST(RenderPassAlone, LeavesTheHostsSourceAsItWas) {
+    const host::Bundle bundle(bundle_path("VorlaneFilm"));
+    const Picture picture = noise(33, 540);
+    for (const char* stage : {"inputEnabled", "halationEnabled", "bloomCorrectionEnabled", "grainEnabled",
+                              "vignetteEnabled", "gateWeaveEnabled", "falseColorEnabled"}) {
+        host::Instance effect(bundle);
+        effect.set({{"precisionComputation", "normal"}, {stage, true}});
+        for (const host::GpuQueue* queue : host::roads()) {
+            const Image source(picture, {}, queue);
+            Image output(picture, {}, queue);
+            effect.render(&source, &output, {.queue = queue});
+            EXPECT_EQ(source.picture(), picture) << stage;
+            EXPECT_NE(output.picture(), picture) << stage;
+        }
+    }
+}
+
 TEST_F(RenderPass, WorksInSixteenBitsOnlyWhenAskedTo) {
     const Picture picture(2, 2, {1.0004f, 0, 0, 1});
     EXPECT_EQ(render(bundle, picture).at(0, 0)[0], 1.0004f);
@@ -107,7 +124,7 @@ TEST(RenderPassAlone, OutOfMemoryWarnsOnceAndRecovers) {
         Image output(Picture(1, 1, kUnwritten));
         effect.render(&source, &output);
         effect.render(&source, &output);
-        const std::string reason = "Unable to create texture";
+        const std::string reason = "Texture GPU memory allocation error";
         EXPECT_THAT(effect.take_messages(),
                     ElementsAre(Message{kOfxMessageWarning, reason, reason}, error("std::bad_alloc")));
         EXPECT_EQ(output.picture().at(0, 0), kUnwritten);

@@ -59,6 +59,16 @@ TEST_P(RgbaTransfer, HonoursRowsAndWritesOnlyTheOverlap) {
 
 INSTANTIATE_TEST_SUITE_P(OnDeviceAndHalf, RgbaTransfer, testing::Combine(testing::Bool(), testing::Bool()));
 
+TEST(LargeRgba2Texture, BorrowsAnImageOnlyWhereATextureCanLie) {
+    for (const size_t first : {0, 1}) {
+        alignas(16) float floats[5] = {1, 1, 1, 1, 1};
+        Rgba2Texture uploader(queue());
+        uploader.borrow(floats + first, {1, 1}, false);
+        floats[first] = 2;
+        EXPECT_EQ(download(uploader.get_texture()).at(0, 0)[0], first == 0 ? 2 : 1);
+    }
+}
+
 TEST(RgbaRows, ThatCannotHoldTheImageAreRefused) {
     Image short_buffer(std::vector<float>(7), true), memory(std::vector<float>(16), false);
     EXPECT_THROW(Rgba2Texture(queue(), short_buffer.pointer(), 2, 1, true, false), std::runtime_error);

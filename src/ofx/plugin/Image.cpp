@@ -29,7 +29,7 @@ Image2Texture::Image2Texture(const void* command_queue, const Image& image, bool
 }
 
 void Image2Texture::set(const Image& image, bool is_device_buffer) {
-    Rgba2Texture::set(image.get_pixel_data(), image.get_rows(), is_device_buffer);
+    borrow(image.get_pixel_data(), image.get_rows(), is_device_buffer);
 }
 
 ImageFromTexture::ImageFromTexture(const void* command_queue, const Image& image, const Texture& texture,

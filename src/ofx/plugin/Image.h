@@ -27,7 +27,7 @@ private:
     RgbaRows rows_;
 };
 
-/// Uploads a host's image as it is constructed.
+/// Makes a texture of a host's image as it is constructed: one to read only, and only while the image is held.
 class Image2Texture : public Rgba2Texture {
 public:
     Image2Texture(const void* command_queue, const Image& image, bool is_device_buffer, bool is_half,
