@@ -1,15 +1,17 @@
 // The exposure zones and the pictures that are laid over them.
 
+// Where `beside` is bound, the columns from `edge` on are read from it, which spares copying them into the source.
 kernel void kernel_falseColor(TEXTURE(0, source), TEXTURE(1, destination), BUFFER(2, const float, palette),
-                              VALUE(3, int, count)) {
+                              VALUE(3, int, count), TEXTURE(4, beside), VALUE(5, int, edge)) {
     const int2 p = thread_position();
     if (outside(destination, p) || count < 1) return;
-    const float4 color = read_matching(source, destination, p);
+    CHOOSE_TEXTURE(frame, is_bound(beside) && p.x >= edge, beside, source);
+    const float4 color = read_matching(frame, destination, p);
     // The luma's weights add up to 1 only within rounding, which must not drop a grey on a boundary into the zone
     // below.
     const float level = color.x == color.y && color.y == color.z ? color.x : luma(color.xyz);
     const int zone = (int)limit(level * count, 0, count - 1);
-    write(destination, p, (float4)(palette[3 * zone], palette[3 * zone + 1], palette[3 * zone + 2], color.w));
+    write(destination, p, (float4)(vload3(zone, palette), color.w));
 }
 
 // Full alpha of an 8-bit picture is 255/256; this leaves room for the rounding of its resampling.
@@ -42,4 +44,10 @@ kernel void kernel_overlay_row_widths(TEXTURE(0, picture), BUFFER(1, uint, width
     int width = picture.width;
     while (width > 0 && read(picture, (int2)(width - 1, p.x)).w == 0) --width;
     widths[p.x] = width;
+}
+
+// The texels of the source that a smaller destination has room for.
+kernel void kernel_overlay_crop(TEXTURE(0, source), TEXTURE(1, destination)) {
+    const int2 p = thread_position();
+    if (!outside(destination, p)) write(destination, p, read_clamped(source, p));
 }

@@ -2,11 +2,13 @@
 
 #include <istream>
 #include <iterator>
+#include <stdexcept>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
 #include "core/Command.h"
+#include "native/HugePages.h"
 
 namespace vorlane {
 
@@ -32,22 +34,26 @@ double sample_scale(int depth) {
     }
 }
 
-/// Throws for bytes that are no picture.
-nonstd::expected<cv::Mat, Error> decode_to_rgba_floats(const std::vector<uint8_t>& bytes) {
-    const auto unsupported = [](const char* text) {
-        return nonstd::make_unexpected(Error(CommonError::NOT_SUPPORTED, error_string("%s", text)));
-    };
-    cv::Mat image = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
-    const int channels = image.channels();
-    if (image.depth() == CV_16S) return unsupported("Image pixel depth is not supported");
-    if (channels == 2 || channels > 4) return unsupported("Image channels depth is not supported");
+Error check_supported(const cv::Mat& image) {
+    if (image.depth() == CV_16S) {
+        return Error(CommonError::NOT_SUPPORTED, error_string("Image pixel depth is not supported"));
+    }
+    if (image.channels() == 2 || image.channels() > 4) {
+        return Error(CommonError::NOT_SUPPORTED, error_string("Image channels depth is not supported"));
+    }
+    return Error();
+}
 
-    cv::cvtColor(image, image,
-                 channels == 1   ? cv::COLOR_GRAY2RGBA
-                 : channels == 3 ? cv::COLOR_BGR2RGBA
-                                 : cv::COLOR_BGRA2RGBA);
-    image.convertTo(image, CV_32FC4, sample_scale(image.depth()));
-    return image;
+/// Row by row, which spares a copy of the whole picture between the two steps.
+void convert_to_rgba_floats(const cv::Mat& image, const cv::Mat& floats) {
+    const int conversion = image.channels() == 1   ? cv::COLOR_GRAY2RGBA
+                           : image.channels() == 3 ? cv::COLOR_BGR2RGBA
+                                                   : cv::COLOR_BGRA2RGBA;
+    cv::Mat rgba;
+    for (int y = 0; y < image.rows; ++y) {
+        cv::cvtColor(image.row(y), rgba, conversion);
+        rgba.convertTo(floats.row(y), CV_32FC4, sample_scale(image.depth()));
+    }
 }
 
 }  // namespace
@@ -60,9 +66,15 @@ const Texture& TextureInput::get_texture() const { return impl_->texture; }
 
 Error TextureInput::load_from_image(const std::vector<uint8_t>& bytes) {
     try {
-        const auto image = decode_to_rgba_floats(bytes);
-        if (!image) return image.error();
-        return load_from_data(image->ptr<float>(), image->cols, image->rows, 1);
+        const cv::Mat image = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
+        if (image.empty()) throw std::runtime_error(error_string("The bytes are no picture that can be decoded"));
+        if (Error error = check_supported(image)) return error;
+
+        const native::HugePages memory(image.total() * sizeof(cv::Vec4f));
+        if (!memory.address()) throw std::bad_alloc();
+        const cv::Mat floats(image.size(), CV_32FC4, memory.address());
+        convert_to_rgba_floats(image, floats);
+        return load_from_data(floats.ptr<float>(), image.cols, image.rows, 1);
     } catch (const std::exception& exception) {
         return Error(CommonError::EXCEPTION, exception.what());
     }

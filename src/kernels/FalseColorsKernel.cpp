@@ -31,8 +31,8 @@ void FalseColorsKernel::process() {
     const Memory palette = MemoryHolder::Make(get_command_queue(), colors.data(), colors.size() * sizeof(float));
     const Texture& frame = get_destination();
 
-    OverlayKernel::process();
-    zones_.execute(CommandEncoder::Size::From(frame), frame, frame, palette, kZones);
+    const auto edge = static_cast<int>(lay_over(get_source()));
+    zones_.execute(CommandEncoder::Size::From(frame), frame, frame, palette, kZones, get_source(), edge);
     scale_.process(frame, frame);
 }
 

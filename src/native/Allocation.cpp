@@ -3,35 +3,13 @@
 #include <cstring>
 #include <memory>
 
-#include <sys/mman.h>
-
+#include "native/HugePages.h"
 #include "native/OpenCL.h"
 
 namespace vorlane::native {
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
-
-/// Main memory in huge pages, where the system grants them.
-class Pages {
-public:
-    explicit Pages(size_t length)
-        : address_(mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)), length_(length) {
-        if (address()) madvise(address_, length_, MADV_HUGEPAGE);
-    }
-    ~Pages() {
-        if (address()) munmap(address_, length_);
-    }
-    Pages(const Pages&) = delete;
-    Pages& operator=(const Pages&) = delete;
-
-    /// Null when memory has run out.
-    void* address() const { return address_ == MAP_FAILED ? nullptr : address_; }
-
-private:
-    void* address_;
-    size_t length_;
-};
 
 int create_buffer(const Queue& queue, cl_mem_flags flags, size_t length, const void* bytes, void*& memory) {
     cl_int status = CL_SUCCESS;
@@ -47,14 +25,13 @@ int allocate_memory(const Queue& queue, size_t length, const void* bytes, void*&
         return create_buffer(queue, bytes ? CL_MEM_COPY_HOST_PTR : 0, length, bytes, memory);
     }
 
-    // A CPU driver takes ordinary pages, and only at the first use. Ours fault in many times faster, and a lack of
-    // them shows here, where it can be reported.
-    auto pages = std::make_unique<Pages>(length);
+    // A CPU driver takes ordinary pages, and only at the first use. A lack of ours shows here and can be reported.
+    auto pages = std::make_unique<HugePages>(length);
     if (!pages->address()) return CL_MEM_OBJECT_ALLOCATION_FAILURE;
     if (bytes) std::memcpy(pages->address(), bytes, length);
     const int status = create_buffer(queue, CL_MEM_USE_HOST_PTR, length, pages->address(), memory);
     if (status != CL_SUCCESS) return status;
-    const auto free_pages = [](cl_mem, void* owned) { delete static_cast<Pages*>(owned); };
+    const auto free_pages = [](cl_mem, void* owned) { delete static_cast<HugePages*>(owned); };
     return clSetMemObjectDestructorCallback(static_cast<cl_mem>(memory), free_pages, pages.release());
 }
 

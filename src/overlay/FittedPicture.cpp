@@ -24,46 +24,49 @@ size_t find_visible_width(const void* command_queue, const Texture& picture) {
 /// What has been worked out for one picture.
 class Fittings {
 public:
-    FittedPicture at_size(const Command& command, const Texture& picture, const TextureDesc& desc,
-                          ResampleKernel::Mode mode) {
+    /// The visible columns of the picture when it is scaled to `desc`.
+    Texture strip(const Command& command, const Texture& picture, const TextureDesc& desc, ResampleKernel::Mode mode) {
         const std::lock_guard lock(mutex_);
-        if (!visible_width_) visible_width_ = find_visible_width(command.get_command_queue(), picture);
-        if (desc == picture->get_desc()) return {.texture = picture, .visible_width = *visible_width_};
-
-        // The widest filter reaches two texels of the coarser picture beyond the last visible column.
-        const double scale = static_cast<double>(desc.width) / static_cast<double>(picture->get_width());
-        const double visible = static_cast<double>(*visible_width_) * scale + 2 * std::max(scale, 1.0);
-        return {.texture = resampled(command, picture, desc, mode),
-                .visible_width = static_cast<size_t>(std::ceil(visible))};
+        const auto known = std::ranges::find_if(
+            strips_, [&](const Strip& strip) { return strip.mode == mode && strip.whole == desc; });
+        if (known != strips_.end()) {
+            strips_.splice(strips_.begin(), strips_, known);
+        } else {
+            strips_.push_front({desc, mode, make_strip(command, picture, desc, mode)});
+            if (strips_.size() > kSizesKept) strips_.pop_back();
+        }
+        return strips_.front().texture;
     }
 
 private:
-    /// A host alternates between a few sizes: the viewer's, a proxy's and a thumbnail's.
-    static constexpr size_t kSizesKept = 3;
+    /// A host alternates between a few sizes: the viewer's, a proxy's, a thumbnail's.
+    static constexpr size_t kSizesKept = 4;
 
-    struct Copy {
-        Texture texture;
+    struct Strip {
+        TextureDesc whole;
         ResampleKernel::Mode mode;
+        Texture texture;
     };
 
-    Texture resampled(const Command& command, const Texture& picture, const TextureDesc& desc,
-                      ResampleKernel::Mode mode) {
-        const auto known = std::ranges::find_if(
-            copies_, [&](const Copy& copy) { return copy.mode == mode && copy.texture->get_desc() == desc; });
-        if (known != copies_.end()) {
-            copies_.splice(copies_.begin(), copies_, known);
-        } else {
-            if (copies_.size() == kSizesKept) copies_.pop_back();
-            const Texture texture = desc.make(command.get_command_queue());
-            ResampleKernel(command.get_command_queue(), picture, texture, mode, command.get_wait_completed()).process();
-            copies_.push_front({texture, mode});
-        }
-        return copies_.front().texture;
+    Texture make_strip(const Command& command, const Texture& picture, TextureDesc desc, ResampleKernel::Mode mode) {
+        const void* queue = command.get_command_queue();
+        const bool wait = command.get_wait_completed();
+        const Texture whole = desc.make(queue);
+        ResampleKernel(queue, picture, whole, mode, wait).process();
+
+        if (!visible_width_) visible_width_ = find_visible_width(queue, picture);
+        // The widest filter reaches two texels of the coarser picture beyond the last visible column.
+        const double scale = static_cast<double>(desc.width) / static_cast<double>(picture->get_width());
+        const double visible = static_cast<double>(*visible_width_) * scale + 2 * std::max(scale, 1.0);
+        desc.width = std::min(desc.width, static_cast<size_t>(std::ceil(visible)));
+        const Texture strip = desc.make(queue);
+        Kernel(queue, "kernel_overlay_crop", whole, strip, wait).process();
+        return strip;
     }
 
     std::mutex mutex_;
     std::optional<size_t> visible_width_;
-    std::list<Copy> copies_;  ///< the most recently used first
+    std::list<Strip> strips_;  ///< the most recently used first
 };
 
 class fitting_cache {
@@ -92,9 +95,9 @@ FittedPicture fit(const Command& command, const Texture& picture, const Texture&
     desc.width = fitted_width;
     if (desc.width == 0 || desc.height == 0) return {};
 
-    FittedPicture fitted = Singleton<fitting_cache>::Instance().of(picture).at_size(command, picture, desc, mode);
-    fitted.offset = {static_cast<float>(width - desc.width) / 2, static_cast<float>(height - desc.height) / 2};
-    return fitted;
+    return {Singleton<fitting_cache>::Instance().of(picture).strip(command, picture, desc, mode),
+            desc.width,
+            {static_cast<float>(width - desc.width) / 2, static_cast<float>(height - desc.height) / 2}};
 }
 
 }  // namespace vorlane::overlay

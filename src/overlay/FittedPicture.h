@@ -6,9 +6,11 @@ namespace vorlane::overlay {
 
 /// A picture scaled, without distortion, to fill a frame along one axis, and centred along the other.
 struct FittedPicture {
-    Texture texture;  ///< empty when the frame is too small for a single pixel of it
+    /// Without the transparent columns on its right: the legend and the scale fill only a strip. Empty when the frame
+    /// is too small for a single pixel of the picture.
+    Texture texture;
+    size_t width = 0;  ///< with those columns
     math::float2 offset{0, 0};
-    size_t visible_width = 0;  ///< all columns from this one on are transparent
 };
 
 /// Remembers the last few results for each picture, since frame after frame has the same size. A picture must

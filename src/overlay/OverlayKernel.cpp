@@ -1,6 +1,5 @@
 #include "overlay/OverlayKernel.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace vorlane {
@@ -37,22 +36,29 @@ void OverlayKernel::set_destination(const Texture& destination) {
 
 void OverlayKernel::process() {
     pass_through();
-    if (!fitted_.texture) return;
+    lay_over(get_destination());
+}
 
-    // The legend and the scale fill a strip at the left edge; the pass stops where the picture turns transparent.
-    execute([this](CommandEncoder& encoder) {
-        encoder.set_from(0, get_destination(), get_destination());
+size_t OverlayKernel::lay_over(const Texture& frame) {
+    if (!fitted_.texture) return 0;
+    const size_t right_edge = static_cast<size_t>(visible_offset().x()) + fitted_.texture->get_width();
+    execute([&](CommandEncoder& encoder) {
+        encoder.set_from(0, frame, get_destination());
         setup(encoder);
-        auto extent = CommandEncoder::Size::From(get_destination());
-        const size_t right_edge = static_cast<size_t>(fitted_.offset.x()) + fitted_.visible_width;
-        if (!options_.first_flag) extent.width = std::min(extent.width, right_edge);
-        return extent;
+        return CommandEncoder::Size{right_edge, get_destination()->get_height(), 1};
     });
+    return right_edge;
 }
 
 void OverlayKernel::setup(CommandEncoder& encoder) {
     if (!fitted_.texture) return;
-    encoder.set_from(2, fitted_.texture, options_.factor, options_.first_flag, options_.second_flag, fitted_.offset);
+    encoder.set_from(2, fitted_.texture, options_.factor, options_.first_flag, options_.second_flag, visible_offset());
+}
+
+math::float2 OverlayKernel::visible_offset() const {
+    // In a mirror the transparent columns come first.
+    const size_t skipped = options_.first_flag ? fitted_.width - fitted_.texture->get_width() : 0;
+    return {fitted_.offset.x() + static_cast<float>(skipped), fitted_.offset.y()};
 }
 
 void OverlayKernel::fit_overlay() {

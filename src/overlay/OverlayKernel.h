@@ -32,8 +32,14 @@ public:
     void process() override;
     void setup(CommandEncoder& encoder) override;
 
+protected:
+    /// Writes the frame with the picture on it into the destination's first columns, as far as anything of the picture
+    /// is visible. Returns their number.
+    size_t lay_over(const Texture& frame);
+
 private:
     void fit_overlay();
+    math::float2 visible_offset() const;
 
     Texture overlay_;
     overlay::FittedPicture fitted_;

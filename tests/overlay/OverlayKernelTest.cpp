@@ -42,6 +42,8 @@ TEST(OverlayKernel, ReachesTheLastVisibleColumnOfAWidePicture) {
     const Picture picture = painted(300, 1, [](int x, int) { return x == 128 ? kRed : kClear; });
     const Picture expected = painted(600, 2, [](int x, int) { return Pixel{x / 2 == 128 ? 1.0f : 0, 0, 0, 1}; });
     EXPECT_TRUE(is_near(laid_over(Picture(600, 2), picture, {}, Format::rgba32float), expected, 0));
+    EXPECT_TRUE(is_near(laid_over(Picture(600, 2), picture, {.first_flag = true}, Format::rgba32float),
+                        painted(600, 2, [&](int x, int y) { return expected.at(599 - x, y); }), 0));
 }
 
 TEST(OverlayKernel, CopiesItsSourceWithoutAPictureOrRoomForOne) {
