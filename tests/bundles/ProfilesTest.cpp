@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include "camera/Tables.h"
+#include "core/Hash.h"
 #include "film/Tables.h"
 #include "profile/Database.h"
 #include "support/Bundles.h"
@@ -163,6 +164,32 @@ TEST_F(Profiles, AFileThatCannotBeUsedPassesTheFrameThroughAndIsLogged) {
         EXPECT_TRUE(is_near(render(bundle, source_, settings), source_, 0));
         EXPECT_THAT(logged().substr(before), HasSubstr("ERROR :  **********  " + cache + " Profile Cache error: "));
     }
+}
+
+TEST_F(Profiles, ADamagedCacheOfALutFileIsRenewedOrReportedAndNeverStopsARender) {
+    // Paths that no other test opens, since the plug-in keeps what it has loaded for the life of the process.
+    const std::string camera_path = folder_ / "cached camera", film_path = folder_ / "cached film";
+    write_file(camera_path, camera_lut_file(image_of(5), kKey));
+    write_file(film_path, multi_lut_file({image_of(0), image_of(1), image_of(3)}, kKey));
+    catalogues_.add_camera({.id = "log", .lut_path = camera_path});
+    catalogues_.add_film({.id = "cached", .lut_path = film_path});
+    const platform::User& user = *catalogues_.user();
+    const std::string camera_cache = user.get_camera_cache_dir() + "/clut_" + std::to_string(hash(camera_path));
+    const std::string film_cache = user.get_film_cache_dir() + "/mlut_" + std::to_string(hash(film_path));
+    // A payload that decrypts to nothing sends the camera back to its file; metadata cut short fails the film.
+    write_file(camera_cache + ".meta", R"({"meta":[]})");
+    write_file(camera_cache + ".clut", "garbage");
+    write_file(film_cache + ".meta", R"({"lut_count":3,"me)");
+
+    const auto bundle = load();
+    auto camera_only = kCamera;
+    camera_only.emplace_back("profileEnabled", false);
+    EXPECT_TRUE(is_near(render(bundle, source_, camera_only), graded(source_, cross_talk(5)), kPngPrecision));
+    EXPECT_EQ(std::filesystem::file_size(camera_cache + ".clut") % 8, 0u);
+
+    EXPECT_EQ(render(bundle, source_, {{"profileList", "cached"}}), source_);
+    EXPECT_THAT(logged(), HasSubstr("ERROR :  **********  Film Profile Cache error: "));
+    EXPECT_EQ(read_file(film_cache + ".meta"), R"({"lut_count":3,"me)");
 }
 
 TEST_F(Profiles, ThePlugInLoadsAndRendersWhateverStateTheCataloguesAreIn) {
