@@ -139,5 +139,32 @@ TEST(StreamSpaceCache, SharesATableOnlyBetweenEqualRequests) {
     EXPECT_NE(cache.get_lut(queue(), space, VRLN_Forward), lut);
 }
 
+TEST(StreamSpaceCache, UploadsTheTableOfTheDirectionOrElseACubeOfZeros) {
+    const auto& cineon = ocio::CineonLog::forward::lut::params;
+    const _VRLN_StreamSpace_ cineon_log{.transform_lut = {false, cineon, {}}, .id = "cineon_log"};
+    const std::vector<float> table(cineon.data, cineon.data + 65 * 65 * 65 * 4), zeros(4 * 4 * 4 * 4);
+    const struct {
+        _VRLN_StreamSpace_ space;
+        VRLN_TransformDirection direction;
+        size_t size;
+        const std::vector<float>& nodes;
+    } cases[] = {
+        {cineon_log, VRLN_Forward, 65, table},
+        {cineon_log, VRLN_Inverse, 4, zeros},
+        {stream_space_identity(), VRLN_Forward, 4, zeros},
+        {{}, VRLN_Inverse, 4, zeros},
+    };
+    stream_space_cache cache;
+    for (const auto& [space, direction, size, nodes] : cases) {
+        SCOPED_TRACE(space.id + " " + std::to_string(direction));
+        const auto lut = cache.get_lut(queue(), space, direction);
+        ASSERT_TRUE(lut);
+        EXPECT_EQ(lut->get_lut_size(), size);
+        std::vector<float> uploaded;
+        ASSERT_FALSE(lut->get_texture()->get_contents(uploaded));
+        EXPECT_TRUE(uploaded == nodes);
+    }
+}
+
 }  // namespace
 }  // namespace vorlane::test
