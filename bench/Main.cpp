@@ -5,6 +5,7 @@
 
 #include "bench/FilmStock.h"
 #include "bench/Rows.h"
+#include "bench/Textures.h"
 #include "bench/Timing.h"
 #include "host/Instance.h"
 #include "host/Scene.h"
@@ -38,11 +39,12 @@ void measure(const Row& row, const host::Picture& frame, double frame_copy) {
 }
 
 void run(int width, int height, const std::vector<std::string>& words) {
-    const auto wanted = [&](const Row& row) {
-        const auto in_name = [&](const std::string& word) { return row.name.find(word) != std::string::npos; };
+    const auto wanted = [&](const std::string& name) {
+        const auto in_name = [&](const std::string& word) { return name.find(word) != std::string::npos; };
         return words.empty() || std::ranges::any_of(words, in_name);
     };
-    if (std::ranges::none_of(kRows, wanted)) throw std::invalid_argument("no row has such a name");
+    const bool textures = wanted(kTextureRows), bundles = std::ranges::any_of(kRows, wanted, &Row::name);
+    if (!textures && !bundles) throw std::invalid_argument("no row has such a name");
 
     const test::TemporaryFolder folder;
     setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
@@ -52,10 +54,12 @@ void run(int width, int height, const std::vector<std::string>& words) {
     const host::Picture frame = host::test_scene(width, height);
     const double frame_copy = frame_copy_milliseconds(frame);
     std::printf("A steady frame of %dx%d. One frame copy takes %.2f ms.\n\n", width, height, frame_copy);
+    if (textures) measure_fresh_textures(width, height, frame_copy);
+    if (!bundles) return;
     std::printf("%20s%19s%19s\n", "", "from memory", "on the queue");
     std::printf("%20s%11s%8s%11s%8s\n", "", "ms", "copies", "ms", "copies");
     for (const Row& row : kRows) {
-        if (!wanted(row)) continue;
+        if (!wanted(row.name)) continue;
         if (row.with_film_stock) add_film_stock(catalogues, folder.path());
         measure(row, frame, frame_copy);
     }
@@ -65,7 +69,8 @@ void run(int width, int height, const std::vector<std::string>& words) {
 }  // namespace vorlane::bench
 
 int main(int argc, char** argv) {
-    CLI::App app("Times the bundles, in milliseconds and in copies of the frame.", "vorlane-bench");
+    CLI::App app("Times the bundles and a pass into fresh textures, in milliseconds and in copies of the frame.",
+                 "vorlane-bench");
     std::array<int, 2> size = {3840, 2160};
     std::vector<std::string> words;
     app.add_option("--size", size, "The frame, 3840x2160 unless given")

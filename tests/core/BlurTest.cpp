@@ -58,6 +58,15 @@ TEST(LargeBlur, TheFastBlurIsAGaussianOnBothSidesOfEachChangeOfScale) {
     }
 }
 
+/// The colours under the magic kernel of radius 2, which at 0, 0.5 and 1 is 3/4, 1/2 and 1/8.
+Picture softened(Picture picture) {
+    const std::vector<float> weights{0.0625f, 0.25f, 0.375f, 0.25f, 0.0625f};
+    for (size_t channel = 0; channel < 3; ++channel) {
+        picture = convolved(convolved(picture, channel, weights, true), channel, weights, false);
+    }
+    return picture;
+}
+
 TEST(Blur, WorksInPlaceAndClampsAtTheEdges) {
     const Picture picture = noise(43, 9);
     const auto in_place = [&](Kernel&& kernel) {
@@ -69,14 +78,22 @@ TEST(Blur, WorksInPlaceAndClampsAtTheEdges) {
         is_near(in_place(FastBlur(queue(), nullptr, nullptr, 2.8f)), gaussian_of(picture, 2.8f * kFastSigma), 4e-3f));
     EXPECT_TRUE(
         is_near(in_place(GaussianBlur(queue(), {2.2f, 0, 1, 0})), gaussian_of(picture, {1.1f, 0, 0.5f, 0}), 1e-4f));
+    EXPECT_TRUE(is_near(in_place(OpticalResolution(queue(), 2.0f)), softened(picture), 1e-5f));
+}
 
-    // The magic kernel at 0, 0.5 and 1 is 3/4, 1/2 and 1/8.
-    Picture softened = picture;
-    for (size_t channel = 0; channel < 3; ++channel) {
-        const std::vector<float> weights{0.0625f, 0.25f, 0.375f, 0.25f, 0.0625f};
-        softened = convolved(convolved(softened, channel, weights, true), channel, weights, false);
+// Sizes that no threadgroup divides, nor a run of texels that one thread does.
+TEST(Blur, AgreesWithTheDirectFiltersAtOddSizesInBothFormats) {
+    for (const Format format : kFloatFormats) {
+        const float tolerance = std::max(precision_of(format), 1e-4f);
+        for (const Picture& picture : {noise(1, 1), noise(257, 3), noise(3, 257)}) {
+            SCOPED_TRACE(picture.width);
+            EXPECT_TRUE(is_near(run(GaussianBlur(queue(), {2.2f, 0, 1, 0}), picture, format),
+                                gaussian_of(picture, {1.1f, 0, 0.5f, 0}), tolerance));
+            EXPECT_TRUE(is_near(run(FastBlur(queue(), nullptr, nullptr, 2.8f), picture, format),
+                                gaussian_of(picture, 2.8f * kFastSigma), 4e-3f));
+            EXPECT_TRUE(is_near(run(OpticalResolution(queue(), 2.0f), picture, format), softened(picture), tolerance));
+        }
     }
-    EXPECT_TRUE(is_near(in_place(OpticalResolution(queue(), 2.0f)), softened, 1e-5f));
 }
 
 TEST(GaussianBlur, ChannelsThatAreNotBlurredArriveUnchanged) {
@@ -121,7 +138,8 @@ TEST(FastBlur, NoPassHasMoreThanSeventeenTaps) {
 TEST(LargeBlur, AFlatFrameStaysFlatAtEveryRadiusAndSize) {
     const Pixel colour{0.25f, -0.5f, 1.5f, 0.75f};
     for (const Picture& flat : {Picture(1, 1, colour), Picture(37, 5, colour)}) {
-        for (const float radius : {1e-45f, 2.0f, 25.0f, 60.0f, 3e38f}) {
+        // Each change of scale of either blur lies between two of these.
+        for (const float radius : {1e-45f, 2.0f, 17.0f, 17.5f, 24.0f, 24.1f, 48.2f, 68.5f, 96.3f, 3e38f}) {
             SCOPED_TRACE(radius);
             EXPECT_TRUE(is_near(run(GaussianBlur(queue(), radius), flat), flat, 1e-5f));
             EXPECT_TRUE(is_near(run(FastBlur(queue(), nullptr, nullptr, radius), flat), flat, 1e-5f));

@@ -52,14 +52,22 @@ TEST(Channels, TheInputKeepsItsPlanesWhileSizeAndScalesStay) {
 }
 
 TEST(Channels, PlanesShrinkByAreaAndGrowBilinearly) {
-    const Texture source = upload(noise(75, 7));
-    for (const float scale : {1.0f, 0.5f, 0.25f}) {
-        ChannelsInput input(queue(), source, {}, all_at(scale, scale));
-        input.process();
-        const Texture small = blank(static_cast<int>(75 * scale), static_cast<int>(7 * scale)), large = blank(75, 7);
-        ResampleKernel(queue(), source, small, ResampleKernel::box_average).process();
-        PassKernel(queue(), small, large).process();
-        EXPECT_TRUE(is_near(merged(input, 75, 7), download(large), 1e-5f)) << scale;
+    for (const Format format : kFloatFormats) {
+        for (const Picture& picture : {noise(1, 1), noise(257, 3), noise(75, 7)}) {
+            const Texture source = upload(picture, format);
+            for (const float scale : {1.0f, 0.5f, 0.25f}) {
+                const int width = static_cast<int>(picture.width * scale);
+                const int height = static_cast<int>(picture.height * scale);
+                if (width == 0 || height == 0) continue;
+                ChannelsInput input(queue(), source, {}, all_at(scale, scale));
+                input.process();
+                const Texture small = blank(width, height), large = blank(picture.width, picture.height);
+                ResampleKernel(queue(), source, small, ResampleKernel::box_average).process();
+                PassKernel(queue(), small, large).process();
+                EXPECT_TRUE(is_near(merged(input, picture.width, picture.height), download(large), 1e-5f))
+                    << picture.width << " at " << scale;
+            }
+        }
     }
 }
 

@@ -23,7 +23,7 @@ Picture extremes(const Picture& picture, int radius, bool greatest) {
 
 TEST(MorphKernel, TakesTheExtremesOfEachChannelOverASquare) {
     for (const Format format : kFloatFormats) {
-        for (const Picture& picture : {noise(1, 1), noise(19, 7)}) {
+        for (const Picture& picture : {noise(1, 1), noise(257, 3), noise(19, 7)}) {
             for (const int radius : {0, 2}) {
                 EXPECT_TRUE(
                     is_near(run(DilateKernel(queue(), radius), picture, format), extremes(picture, radius, true), 0));
