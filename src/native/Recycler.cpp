@@ -68,7 +68,7 @@ void Recycler::count_fresh(size_t length) {
     used_bytes_ += length;
     peak_used_bytes_ = std::max(peak_used_bytes_, used_bytes_);
     const size_t limit = std::max(kBytesAlwaysKept, kPeaksKept * peak_used_bytes_);
-    for (; used_bytes_ + spare_bytes_ > limit; spares_.pop_back()) {
+    for (; !spares_.empty() && used_bytes_ + spare_bytes_ > limit; spares_.pop_back()) {
         clReleaseMemObject(static_cast<cl_mem>(spares_.back().memory));
         spare_bytes_ -= spares_.back().length;
     }
