@@ -47,15 +47,19 @@ TEST(CAReductionKernel, StudiesAReducedFrameWhoseSidesAreAtLeastOne) {
 }
 
 TEST(CAReductionKernel, WorksInPlace) {
-    State state;
-    state.input.ca_reduction.basic_size = 4;
     const Picture picture = painted(23, 7, [](int x, int) {
         return x < 10 ? Pixel{0, 0, 0, 1} : x < 12 ? Pixel{0.625f, 0.25f, 0.75f, 1} : Pixel{1, 1, 1, 1};
     });
-    const Texture texture = upload(picture, Format::rgba16float);
-    CAReductionKernel(queue(), state, texture, texture).process();
-    EXPECT_LT(download(texture).at(10, 3)[2], 0.65f);
-    EXPECT_TRUE(is_near(download(texture), run(CAReductionKernel(queue(), state), picture, Format::rgba16float), 0));
+    // Reduced, and of the frame's own size.
+    for (const float basic_size : {4, 7}) {
+        State state;
+        state.input.ca_reduction.basic_size = basic_size;
+        const Texture texture = upload(picture, Format::rgba16float);
+        CAReductionKernel(queue(), state, texture, texture).process();
+        EXPECT_LT(download(texture).at(10, 3)[2], 0.65f) << basic_size;
+        EXPECT_TRUE(
+            is_near(download(texture), run(CAReductionKernel(queue(), state), picture, Format::rgba16float), 0));
+    }
 }
 
 }  // namespace

@@ -38,6 +38,51 @@ TEST(GlowKernels, TheMixerInPlaceWithOneEffectEqualsThatEffectInPlace) {
     }
 }
 
+/// `picture` with the light that `glow` added to `ground` added to it as well.
+Picture plus_light_of(Picture picture, const Picture& glow, const Picture& ground) {
+    for (size_t i = 0; i < picture.pixels.size(); ++i) {
+        for (int channel = 0; channel < 3; ++channel) {
+            picture.pixels[i][channel] += glow.pixels[i][channel] - ground.pixels[i][channel];
+        }
+    }
+    return picture;
+}
+
+TEST(GlowKernels, TheMixerInPlaceAddsUpBothEffectsAndShowsTheMasksAsked) {
+    // At this basic size every copy has the frame's size, so the passes read their own destination texel for texel.
+    const auto in_place = [](auto kernel) {
+        const Texture frame = upload(kWindow, Format::rgba16float);
+        kernel.process(frame, frame);
+        return download(frame);
+    };
+    const Picture halation = in_place(HalationKernel(queue(), glowing_at(6)));
+    const Picture bloom = in_place(FilmBloomKernel(queue(), glowing_at(6)));
+    const Picture black(kWindow.width, kWindow.height, {0, 0, 0, 0});
+    const Picture halation_light = plus_light_of(black, halation, kWindow);
+    const Picture bloom_light = plus_light_of(black, bloom, kWindow);
+
+    const struct {
+        bool halation_mask_view, bloom_mask_view;
+        Picture expected;
+    } cases[] = {{false, false, plus_light_of(halation, bloom, kWindow)},
+                 {true, false, halation_light},
+                 {false, true, bloom_light},
+                 {true, true, plus_light_of(halation_light, bloom, kWindow)}};
+    for (const auto& [halation_mask_view, bloom_mask_view, expected] : cases) {
+        State state = glowing_at(6);
+        state.halation_options.mask_view.mode = halation_mask_view;
+        state.bloom_options.mask_view.mode = bloom_mask_view;
+        Picture mixed = in_place(HalationBloomMixer(queue(), state));
+        // A mask view's alpha is the frame's; the expectations' is black's.
+        if (halation_mask_view || bloom_mask_view) {
+            for (size_t i = 0; i < mixed.pixels.size(); ++i) mixed.pixels[i][3] = 0;
+        }
+        EXPECT_TRUE(is_near(mixed, expected, 4e-3f)) << halation_mask_view << bloom_mask_view;
+    }
+    EXPECT_GT(halation_light.at(9, 3)[0], 0.2f);
+    EXPECT_GT(bloom_light.at(9, 3)[1], 0.05f);
+}
+
 TEST(GlowKernels, TheMixerWithNeitherEffectIsNeutral) {
     HalationBloomMixer mixer(queue(), glowing_at(6));
     EXPECT_FALSE(mixer.is_neutral());
