@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 
@@ -25,17 +26,13 @@ double frame_milliseconds(host::Instance& instance, const host::Picture& frame, 
     });
 }
 
-void measure(const Row& row, const host::Picture& frame, double frame_copy) {
+std::vector<double> row_milliseconds(const Row& row, const host::Picture& frame) {
     const host::Bundle bundle(VORLANE_BUNDLES "/" + row.bundle + ".ofx.bundle");
     host::Instance instance(bundle);
     instance.set(row.settings);
-    std::printf("%-20s", row.name.c_str());
-    for (const host::GpuQueue* queue : host::roads()) {
-        const double time = frame_milliseconds(instance, frame, queue);
-        std::printf("%11.1f %7.1f", time, time / frame_copy);
-    }
-    std::printf("\n");
-    std::fflush(stdout);
+    std::vector<double> times;
+    for (const host::GpuQueue* queue : host::roads()) times.push_back(frame_milliseconds(instance, frame, queue));
+    return times;
 }
 
 void run(int width, int height, const std::vector<std::string>& words) {
@@ -52,16 +49,25 @@ void run(int width, int height, const std::vector<std::string>& words) {
     test::Catalogues catalogues("com.vorlane.film.v5");
 
     const host::Picture frame = host::test_scene(width, height);
-    const double frame_copy = frame_copy_milliseconds(frame);
-    std::printf("A steady frame of %dx%d. One frame copy takes %.2f ms.\n\n", width, height, frame_copy);
-    if (textures) measure_fresh_textures(width, height, frame_copy);
+    // Other work on the machine comes and goes, so each row of the bundles is set against frame copies timed just
+    // before and after it.
+    double copy_before = frame_copy_milliseconds(frame);
+    std::printf("A steady frame of %dx%d. One frame copy takes %.2f ms.\n\n", width, height, copy_before);
+    if (textures) measure_fresh_textures(width, height, copy_before);
     if (!bundles) return;
-    std::printf("%20s%19s%19s\n", "", "from memory", "on the queue");
-    std::printf("%20s%11s%8s%11s%8s\n", "", "ms", "copies", "ms", "copies");
+    std::printf("%20s%19s%19s%11s\n", "", "from memory", "on the queue", "copy");
+    std::printf("%20s%11s%8s%11s%8s%11s\n", "", "ms", "copies", "ms", "copies", "ms");
     for (const Row& row : kRows) {
         if (!wanted(row.name)) continue;
         if (row.with_film_stock) add_film_stock(catalogues, folder.path());
-        measure(row, frame, frame_copy);
+        const std::vector<double> times = row_milliseconds(row, frame);
+        const double copy_after = frame_copy_milliseconds(frame);
+        const double copy = (copy_before + copy_after) / 2;
+        std::printf("%-20s", row.name.c_str());
+        for (const double time : times) std::printf("%11.1f %7.1f", time, time / copy);
+        std::printf("%11.2f\n", copy);
+        std::fflush(stdout);
+        copy_before = copy_after;
     }
 }
 
