@@ -40,7 +40,8 @@ void run(int width, int height, const std::vector<std::string>& words) {
         const auto in_name = [&](const std::string& word) { return name.find(word) != std::string::npos; };
         return words.empty() || std::ranges::any_of(words, in_name);
     };
-    const bool textures = wanted(kTextureRows), bundles = std::ranges::any_of(kRows, wanted, &Row::name);
+    const bool textures = std::ranges::any_of(kTextureRows, wanted),
+               bundles = std::ranges::any_of(kRows, wanted, &Row::name);
     if (!textures && !bundles) throw std::invalid_argument("no row has such a name");
 
     const test::TemporaryFolder folder;

@@ -57,9 +57,8 @@ void measure_fresh_textures(int width, int height, double frame_copy) {
     devices.return_command_queue(queue);
 
     std::printf("%20s%11s%8s\n", "", "ms", "copies");
-    const char* const names[] = {"pass, kept texture", "pass, fresh texture"};
     for (size_t i = 0; i < times.size(); ++i) {
-        std::printf("%-20s%11.1f %7.1f\n", names[i], times[i], times[i] / frame_copy);
+        std::printf("%-20s%11.1f %7.1f\n", kTextureRows[i], times[i], times[i] / frame_copy);
     }
     std::printf("\n");
 }
