@@ -2,7 +2,6 @@
 
 #include <istream>
 #include <iterator>
-#include <stdexcept>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -44,14 +43,17 @@ Error check_supported(const cv::Mat& image) {
     return Error();
 }
 
+int rgba_conversion(const cv::Mat& image) {
+    return image.channels() == 1   ? cv::COLOR_GRAY2RGBA
+           : image.channels() == 3 ? cv::COLOR_BGR2RGBA
+                                   : cv::COLOR_BGRA2RGBA;
+}
+
 /// Row by row, which spares a copy of the whole picture between the two steps.
 void convert_to_rgba_floats(const cv::Mat& image, const cv::Mat& floats) {
-    const int conversion = image.channels() == 1   ? cv::COLOR_GRAY2RGBA
-                           : image.channels() == 3 ? cv::COLOR_BGR2RGBA
-                                                   : cv::COLOR_BGRA2RGBA;
     cv::Mat rgba;
     for (int y = 0; y < image.rows; ++y) {
-        cv::cvtColor(image.row(y), rgba, conversion);
+        cv::cvtColor(image.row(y), rgba, rgba_conversion(image));
         rgba.convertTo(floats.row(y), CV_32FC4, sample_scale(image.depth()));
     }
 }
@@ -67,8 +69,12 @@ const Texture& TextureInput::get_texture() const { return impl_->texture; }
 Error TextureInput::load_from_image(const std::vector<uint8_t>& bytes) {
     try {
         const cv::Mat image = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
-        if (image.empty()) throw std::runtime_error(error_string("The bytes are no picture that can be decoded"));
         if (Error error = check_supported(image)) return error;
+        if (image.empty()) {
+            // Bytes that are no picture decode to nothing, which the conversion refuses with OpenCV's own reason.
+            cv::Mat nothing;
+            cv::cvtColor(image, nothing, rgba_conversion(image));
+        }
 
         const native::HugePages memory(image.total() * sizeof(cv::Vec4f));
         if (!memory.address()) throw std::bad_alloc();

@@ -1,7 +1,9 @@
+#include <functional>
 #include <sstream>
 
 #include <gmock/gmock.h>
 #include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
 
 #include "core/TextureInput.h"
 #include "support/Gpu.h"
@@ -13,6 +15,16 @@ std::vector<uint8_t> encoded(const cv::Mat& image, const char* extension = ".png
     std::vector<uint8_t> bytes;
     cv::imencode(extension, image, bytes);
     return bytes;
+}
+
+/// What OpenCV itself says when the call fails.
+std::string refusal_of(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const cv::Exception& exception) {
+        return exception.what();
+    }
+    return "";
 }
 
 std::vector<float> contents_of(const TextureInput& input) {
@@ -40,8 +52,15 @@ TEST(TextureInput, AFailedLoadSaysWhyAndKeepsTheTexture) {
     TextureInput input(queue());
     ASSERT_FALSE(input.load_from_data(data, 2, 2, 2));
 
-    EXPECT_EQ(input.load_from_image(std::vector<uint8_t>{1, 2, 3}).value(), 400);
-    EXPECT_EQ(input.load_from_image(std::vector<uint8_t>{}).value(), 400);
+    // No decoder takes them, and the conversion of the empty picture that results says why.
+    const Error no_picture = input.load_from_image(std::vector<uint8_t>{1, 2, 3});
+    EXPECT_EQ(no_picture.value(), 400);
+    EXPECT_EQ(no_picture.message(), refusal_of([] {
+                  cv::Mat rgba;
+                  cv::cvtColor(cv::Mat(), rgba, cv::COLOR_GRAY2RGBA);
+              }));
+    EXPECT_EQ(input.load_from_image(std::vector<uint8_t>{}).message(),
+              refusal_of([] { cv::imdecode(std::vector<uint8_t>{}, cv::IMREAD_UNCHANGED); }));
     EXPECT_EQ(input.load_from_image(encoded(cv::Mat(1, 1, CV_16SC1, 0.0), ".tiff")).message(),
               "Vorlane error: Image pixel depth is not supported");
     EXPECT_EQ(input.load_from_data(data, 3, 3).value(), 503);
