@@ -17,6 +17,9 @@ public:
         lut_hald  ///< an image of the cube's nodes one after the other, red fastest
     };
 
+    /// The most nodes along an axis of a LUT read from a file. A cube of 256 takes 268 MB of floats.
+    static constexpr size_t kLargestSize = 256;
+
     virtual ~CLut() = default;
 
     virtual const Texture& get_texture() const = 0;

@@ -7,15 +7,31 @@
 
 namespace vorlane {
 
-size_t CLutSquareInput::level() const { return get_texture() ? std::lround(std::cbrt(get_texture()->get_width())) : 0; }
+namespace {
+
+size_t level_of(size_t width) { return std::lround(std::cbrt(width)); }
+
+}  // namespace
+
+size_t CLutSquareInput::level() const { return get_texture() ? level_of(get_texture()->get_width()) : 0; }
 
 Error CLutSquareInput::check_shape() const {
     const Texture& image = get_texture();
     if (!image) return Error(CommonError::NOT_FOUND, error_string("There is no LUT image"));
-    const size_t side = level() * get_lut_size();
-    if (image->get_width() == side && image->get_height() == side) return Error();
-    return Error(CommonError::NOT_SUPPORTED,
-                 error_string("An image of %zux%zu is not a square LUT", image->get_width(), image->get_height()));
+    return check_shape(image->get_width(), image->get_height());
+}
+
+Error CLutSquareInput::check_shape(size_t width, size_t height) {
+    const size_t level = level_of(width), side = level * level * level;
+    if (level == 0 || width != side || height != side) {
+        return Error(CommonError::NOT_SUPPORTED,
+                     error_string("An image of %zux%zu is not a square LUT", width, height));
+    }
+    if (level * level > kLargestSize) {
+        return Error(CommonError::OUT_OF_RANGE, error_string("An image of %zux%zu holds a LUT of more than %zu nodes",
+                                                             width, height, kLargestSize));
+    }
+    return Error();
 }
 
 Error CLutCubeInput::load_from_data(const float* data, size_t size) {

@@ -26,8 +26,11 @@ public:
     size_t get_lut_size() const override { return level() * level(); }
     Type get_lut_type() const override { return Type::lut_2d; }
 
-    /// An error unless the image has exactly the shape that its LUT size implies.
+    /// An error unless the image has exactly the shape that its LUT size implies, and no more than `kLargestSize`
+    /// nodes along an axis.
     Error check_shape() const;
+    /// The same for a picture of this size, as its header declares it before it is decoded.
+    static Error check_shape(size_t width, size_t height);
 
 private:
     size_t level() const;

@@ -7,6 +7,7 @@
 #include <sstream>
 #include <string>
 
+#include "color/CLut.h"
 #include "core/Error.h"
 
 namespace vorlane {
@@ -35,7 +36,7 @@ std::string lower_case(std::string word) {
 bool read_size(Words words, size_t& size) {
     int64_t value = 0;
     if (words.size() != 1 || !(classic_stream(words[0]) >> value)) return false;
-    if (value < 0 || value > int64_t{CubeParser::kLargestSize}) return false;
+    if (value < 0 || value > int64_t{CLut::kLargestSize}) return false;
     size = value;
     return true;
 }

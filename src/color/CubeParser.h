@@ -10,8 +10,6 @@ namespace vorlane {
 
 /// What a .cube file says. Nothing here checks that the rows fill the cube.
 struct CubeParser {
-    static constexpr size_t kLargestSize = 256;
-
     std::vector<float> data;  ///< red, green, blue and 1 for each row
     size_t lut_size = 0;
     size_t channels = 4;

@@ -166,6 +166,21 @@ TEST_F(Profiles, AFileThatCannotBeUsedPassesTheFrameThroughAndIsLogged) {
     }
 }
 
+TEST_F(Profiles, APictureTooBigForAnyLutIsRefusedByItsHeaderAlone) {
+    // A decoder would first take gigabytes for it, and then fail for want of pixels.
+    const std::vector<uint8_t> huge = png_header_of(16384, 16384);
+    write_file(folder_ / "huge", multi_lut_file({huge, huge, huge}, kKey));
+    catalogues_.add_film({.id = "huge", .lut_path = folder_ / "huge"});
+
+    const auto bundle = load();
+    host::Instance effect(bundle, {{"precisionComputation", "normal"}});
+    effect.set("profileList", "huge");
+    for (const double time : {0, 1, 2}) EXPECT_EQ(effect.render(source_, {.time = time}), source_);
+    EXPECT_THAT(effect.take_messages(), testing::IsEmpty());
+    EXPECT_THAT(logged(), HasSubstr("ERROR :  **********  Film Profile Cache error: Vorlane error: An image of "
+                                    "16384x16384 is not a square LUT"));
+}
+
 TEST_F(Profiles, ADamagedCacheOfALutFileIsRenewedOrReportedAndNeverStopsARender) {
     // Paths that no other test opens, since the plug-in keeps what it has loaded for the life of the process.
     const std::string camera_path = folder_ / "cached camera", film_path = folder_ / "cached film";

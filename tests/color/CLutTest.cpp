@@ -101,6 +101,16 @@ TEST(CLutSquareInput, AnImageOfAnotherShapeIsToldApartAndReadWithinItsBounds) {
     }
 }
 
+TEST(CLutSquareInput, TakesThePictureSizeOfASquareLutOfAtMost256Nodes) {
+    const std::tuple<size_t, size_t, int> cases[] = {
+        {1, 1, 0},       {512, 512, 0},       {4096, 4096, 0},   {0, 0, 300},         {512, 511, 300},
+        {511, 512, 300}, {16384, 16384, 300}, {4913, 4913, 503}, {15625, 15625, 503}, {4294967295, 4294967295, 300},
+    };
+    for (const auto& [width, height, code] : cases) {
+        EXPECT_EQ(CLutSquareInput::check_shape(width, height).value(), code) << width << "x" << height;
+    }
+}
+
 TEST(LargeCLutSquareInput, APictureOf512PixelsBecomesACubeOf64NodeForNode) {
     const Grade bent = [](const Pixel& c) { return Pixel{c[1] * c[2], std::sqrt(c[0]), 1 - c[2] * c[2], 1}; };
     CLutSquareInput square(queue());

@@ -20,6 +20,10 @@ host::Picture square_lut(int level, const Grade& grade);
 std::vector<uint8_t> png_of(const host::Picture& picture);
 inline constexpr float kPngPrecision = 5e-5f;
 
+/// The start of a PNG file that declares this size, and its end, without any pixels between: few bytes for a picture
+/// of any size, which only a decoder would find wanting.
+std::vector<uint8_t> png_header_of(uint32_t width, uint32_t height);
+
 /// A grade that mixes the channels and lifts black, differently for each number from 0 to 5. It is linear, so that the
 /// smallest LUT holds it without loss.
 Grade cross_talk(int number);
