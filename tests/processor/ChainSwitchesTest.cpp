@@ -1,5 +1,6 @@
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <typeindex>
 #include <vector>
@@ -68,23 +69,24 @@ Names switched_on(const Filter& chain) {
     return names;
 }
 
-void include_all(State& state, bool include) {
+/// A state with every section included, or none, and nothing enabled.
+State quiet(bool included) {
+    State state;
     State::Input& input = state.input;
     State::Print& print = state.print_options;
-    input.include = input.camera.include = input.ca_reduction.include = include;
-    print.include = print.print_media.include = print.color_head.include = include;
-    state.film.include = state.expand.include = state.grain_options.include = include;
-    state.halation_options.include = state.bloom_options.include = state.vignette_options.include = include;
-    state.film_breath.include = state.gate_weave.include = include;
-    state.output.include = state.output.false_colors.include = include;
-}
+    input.include = input.camera.include = input.ca_reduction.include = included;
+    print.include = print.print_media.include = print.color_head.include = included;
+    state.film.include = state.expand.include = state.grain_options.include = included;
+    state.halation_options.include = state.bloom_options.include = state.vignette_options.include = included;
+    state.film_breath.include = state.gate_weave.include = included;
+    state.output.include = state.output.false_colors.include = included;
 
-void enable_nothing(State& state) {
-    state.input.enabled = state.input.camera.enabled = state.input.ca_reduction.enabled = false;
-    state.film.enabled = state.expand.enabled = state.print_options.enabled = false;
-    state.print_options.color_head.enabled = state.grain_options.enabled = false;
-    state.halation_options.enabled = state.bloom_options.enabled = state.vignette_options.enabled = false;
-    state.film_breath.enabled = state.gate_weave.enabled = state.output.false_colors.enabled = false;
+    input.enabled = input.camera.enabled = input.ca_reduction.enabled = false;
+    state.film.enabled = state.expand.enabled = print.enabled = print.color_head.enabled = false;
+    state.grain_options.enabled = state.halation_options.enabled = state.bloom_options.enabled = false;
+    state.vignette_options.enabled = state.film_breath.enabled = state.gate_weave.enabled = false;
+    state.output.false_colors.enabled = false;
+    return state;
 }
 
 struct Chains {
@@ -92,21 +94,26 @@ struct Chains {
     Names post;
 };
 
-/// Both chains built from the state and switched by it, as the film filter does.
-template <class Read>
-Chains build(const State& state, Read read) {
-    processor::Base base(queue(), state, false, nullptr, nullptr, false, "");
-    processor::Post post(queue(), state, nullptr, nullptr, nullptr, false, "");
-    base.update_state(state);
-    post.update_state(state);
-    return {read(base), read(post)};
-}
-
 struct Row {
-    const char* sections;
+    const char* name;
     Change change;
     Chains expected;
 };
+
+/// Builds both chains from each row's change of a quiet state and switches them by it, as the film filter does.
+template <class Read>
+void expect_rows(std::span<const Row> rows, bool included, Read read) {
+    for (const auto& [name, change, expected] : rows) {
+        State state = quiet(included);
+        change(state);
+        processor::Base base(queue(), state, false, nullptr, nullptr, false, "");
+        processor::Post post(queue(), state, nullptr, nullptr, nullptr, false, "");
+        base.update_state(state);
+        post.update_state(state);
+        EXPECT_EQ(read(base), expected.base) << name;
+        EXPECT_EQ(read(post), expected.post) << name;
+    }
+}
 
 TEST(ChainSwitches, EachIncludedSectionMakesItsKernelsInTheirPlace) {
     const Names everything_base{"to working",  "camera exposure", "camera profile", "ca reduction", "white balance",
@@ -149,18 +156,10 @@ TEST(ChainSwitches, EachIncludedSectionMakesItsKernelsInTheirPlace) {
          [](State& s) { s.output.false_colors.include = s.input.include = s.input.camera.include = true; },
          {camera_road, {"to working", "false colours", "from working"}}},
         {"all",
-         [](State& s) { include_all(s, true); },
+         [](State& s) { s = quiet(true); },
          {everything_base, {"output blend on", "gate weave", "to working", "false colours", "from working"}}},
     };
-    for (const auto& [sections, change, expected] : rows) {
-        State state;
-        include_all(state, false);
-        enable_nothing(state);
-        change(state);
-        const Chains chains = build(state, held);
-        EXPECT_EQ(chains.base, expected.base) << sections;
-        EXPECT_EQ(chains.post, expected.post) << sections;
-    }
+    expect_rows(rows, false, held);
 }
 
 TEST(ChainSwitches, EachEnabledSwitchTurnsOnItsKernels) {
@@ -252,21 +251,11 @@ TEST(ChainSwitches, EachEnabledSwitchTurnsOnItsKernels) {
          [](State& s) { s.output.false_colors.enabled = true; },
          {idle.base, {"output blend", "to working", "false colours", "from working"}}},
     };
-    for (const auto& [switches, change, expected] : rows) {
-        State state;
-        include_all(state, true);
-        enable_nothing(state);
-        change(state);
-        const Chains chains = build(state, switched_on);
-        EXPECT_EQ(chains.base, expected.base) << switches;
-        EXPECT_EQ(chains.post, expected.post) << switches;
-    }
+    expect_rows(rows, true, switched_on);
 }
 
 TEST(ChainSwitches, TheFilmFilterSwitchesBothChainsOnEachUpdate) {
-    State state;
-    include_all(state, false);
-    enable_nothing(state);
+    State state = quiet(false);
     state.film.include = state.output.false_colors.include = true;
     processor::Film film(queue(), state);
     EXPECT_TRUE(film.is_neutral());
