@@ -43,21 +43,25 @@ private:
 
 void FilmPrintKernel::update_state(const State& state) {
     StateKernel::update_state(state);
-    profile_.reset();
+    profile_->update_state(state);
+    profile_->process();
 }
 
 void FilmPrintKernel::process() {
-    if (!profile_) {
-        auto profile = std::make_shared<impl::FilmPrintKernelProfile>(get_command_queue(), state(), nullptr, nullptr,
-                                                                      get_wait_completed(), get_library_path());
-        profile->process();
-        profile_ = std::move(profile);
+    if (first_run_) {
+        profile_->process();
+        first_run_ = false;
     }
     Kernel::process();
 }
 
 void FilmPrintKernel::setup(CommandEncoder& encoder) {
     encoder.set_from(2, profile_->get_profile()->get_texture(), strength());
+}
+
+std::shared_ptr<impl::FilmPrintKernelProfile> FilmPrintKernel::make_profile() const {
+    return std::make_shared<impl::FilmPrintKernelProfile>(get_command_queue(), state(), nullptr, nullptr,
+                                                          get_wait_completed(), get_library_path());
 }
 
 float FilmPrintKernel::strength() const {

@@ -10,8 +10,8 @@ namespace impl {
 class FilmPrintKernelProfile;
 }
 
-/// Prints the frame through a LUT of the print's exposure, contrast, colour density and range. The LUT is baked by the
-/// first run after each change of the state, so a kernel that never runs costs nothing.
+/// Prints the frame through a LUT of the print's exposure, contrast, colour density and range. The kernel makes the
+/// LUT once; its first run bakes it, and so does each change of the state.
 class FilmPrintKernel : public StateKernel<"kernel_film_print"> {
 public:
     using Kernel::process;
@@ -27,7 +27,10 @@ private:
     /// Fades the LUT in over the first small step of any adjustment.
     float strength() const;
 
-    std::shared_ptr<impl::FilmPrintKernelProfile> profile_;
+    std::shared_ptr<impl::FilmPrintKernelProfile> make_profile() const;
+
+    std::shared_ptr<impl::FilmPrintKernelProfile> profile_ = make_profile();
+    bool first_run_ = true;
 };
 
 }  // namespace vorlane

@@ -78,12 +78,10 @@ void Base::update_state(const State& state) {
     // Film and print.
     feed(print_, state, state.print_options.enabled || state.film_breath.enabled);
     feed(film_profile_, state, state.film.enabled);
+    set_enable(normalizer_, state.film.enabled && state.film.profile.normalize);
     const State::Print& print = state.print_options;
     feed(print_profile_, state, print.enabled && print.print_media.profile.is_exist);
     set_enable(print_space_transform_, print.enabled && print.cineon_print_space);
-    // The normaliser prepares colours for these LUTs. Without any, colours outside the gamut pass as they are.
-    const bool meets_a_lut = has_work(film_profile_) || has_work(print_profile_) || has_work(print_space_transform_);
-    set_enable(normalizer_, state.film.enabled && state.film.profile.normalize && meets_a_lut);
     feed(expand_, state, state.expand.enabled);
     feed(color_head_, state, state.print_options.color_head.enabled || state.film_breath.enabled);
     feed(saturation_, state, state.print_options.enabled || state.film_breath.enabled);

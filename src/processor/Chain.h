@@ -50,8 +50,6 @@ protected:
         set_enable(kernel, enabled);
     }
 
-    bool has_work(const KernelItem& kernel) const { return is_enable(kernel) && !kernel->is_neutral(); }
-
 private:
     bool wait_until_completed_;
     std::string library_path_;

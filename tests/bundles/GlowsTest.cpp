@@ -155,6 +155,7 @@ TEST_P(Glow, OnlyAddsFiniteLightAndKeepsAlphaOnFramesOfAnyShape) {
         });
         for (host::Settings settings : {host::Settings(), kStrongest, weakest}) {
             settings.emplace_back(kBloom.enabled, true);
+            settings.emplace_back("profileEnabled", false);  // the film's normaliser would lift negative channels
             const Picture result = with(kHalation, wild, settings);
             const auto is_sound = [](const Pixel& after, const Pixel& before) {
                 const auto raised = [&](int c) { return std::isfinite(after[c]) && after[c] >= before[c]; };

@@ -79,7 +79,9 @@ TEST_P(Grain, IsGentleAtTheDefaultsAndAlikeAt1080And2160Lines) {
 }
 
 TEST_P(Grain, KeepsTheMeanOfEveryChannelAndLeavesBlackAlone) {
-    const host::Settings strong = {{"grainAmount", 100}, {"grainColorAmount", 100}, {"grainSizeScale", 6}};
+    // Without the film, whose normaliser would lift the grain's negative channels.
+    const host::Settings strong = {
+        {"grainAmount", 100}, {"grainColorAmount", 100}, {"grainSizeScale", 6}, {"profileEnabled", false}};
     for (const Pixel& colour : {Pixel{0.05f, 0.05f, 0.05f, 1}, {0.7f, 0.4f, 0.1f, 0.5f}, {1.5f, 1.5f, 1.5f, 0}}) {
         const Picture result = grainy(Picture(960, 540, colour), strong);
         for (int channel = 0; channel < 4; ++channel) EXPECT_NEAR(mean(result, channel), colour[channel], 0.003);

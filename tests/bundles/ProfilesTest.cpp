@@ -57,15 +57,20 @@ protected:
     const Picture source_ = graded(noise(12, 8), [](const Pixel& c) {
         return Pixel{0.75f * c[0], 0.75f * c[1], 0.75f * c[2], c[3]};
     });
+
+    /// A colour outside the gamut, and what the film makes of it ahead of its LUT, or without one.
+    const Picture outside_the_gamut_{1, 1, {0.5f, 0.25f, -0.1f, 1}};
+    const Picture normalized_{1, 1, {0.44129f, 0.25733f, 0, 1}};
 };
 
-TEST_F(Profiles, WithoutAnyTheDefaultsReturnTheSource) {
+TEST_F(Profiles, WithoutAnyTheDefaultsReturnTheSourceWithNoChannelBelowZero) {
     const auto bundle = load();
     Picture source = noise(12, 8);
-    source.at(3, 3) = {-0.25f, 0.5f, 8, 1};
+    source.at(3, 3) = {0.25f, 0.5f, 8, 1};
     for (const Quality& quality : kQualities) EXPECT_EQ(render(bundle, source, {}, quality), source);
     source.at(4, 4) = {0.123456789f, 1e-20f, 1e20f, 0.3f};
     EXPECT_EQ(render(bundle, source), source);
+    EXPECT_TRUE(is_near(render(bundle, outside_the_gamut_), normalized_, 1e-4f));
     EXPECT_THAT(logged(), testing::Not(HasSubstr("ERROR")));
 }
 
@@ -82,8 +87,7 @@ TEST_F(Profiles, AFilmGivesThePixelsOfItsLutsPushedAndPulled) {
     }
     EXPECT_EQ(render(bundle, source_, {{"profileEnabled", false}}), source_);
 
-    const Picture outside_the_gamut(1, 1, {0.5f, 0.25f, -0.1f, 1}), normalized(1, 1, {0.44129f, 0.25733f, 0, 1});
-    EXPECT_TRUE(is_near(render(bundle, outside_the_gamut), graded(normalized, cross_talk(1)), 1e-4f));
+    EXPECT_TRUE(is_near(render(bundle, outside_the_gamut_), graded(normalized_, cross_talk(1)), 1e-4f));
 
     host::Instance effect(bundle);
     effect.set("precisionComputation", "normal");

@@ -1,5 +1,6 @@
 #include <cfloat>
 #include <cmath>
+#include <map>
 
 #include "color/CLutIdentity.h"
 #include "kernels/FilmPrintKernel.h"
@@ -7,6 +8,21 @@
 
 namespace vorlane::test {
 namespace {
+
+/// Keeps the textures that a kernel binds, by index, and drops its other arguments.
+struct TextureRecorder : CommandEncoder {
+    void set(const Texture& texture, int index) override { textures[index] = texture; }
+    void set(const Memory&, int) override {}
+    void set(const void*, size_t, int) override {}
+
+    std::map<int, Texture> textures;
+};
+
+Texture lut_of(FilmPrintKernel& kernel) {
+    TextureRecorder recorder;
+    kernel.setup(recorder);
+    return recorder.textures.at(2);
+}
 
 TEST(FilmPrintShaders, CarryExposurePastTheLutUnlessTheRangeIsLimited) {
     const CLut3DIdentity identity(queue(), 3), lut(queue(), 3);
@@ -35,6 +51,22 @@ TEST(LargeFilmPrintKernel, FadesInAndFollowsEachNewState) {
         kernel.update_state(state);
         EXPECT_NEAR(run(kernel, grey).at(0, 0)[0], std::lerp(0.5f, 0.5f * std::exp2(exposure / 2.2f), strength), 2e-6f);
     }
+}
+
+TEST(LargeFilmPrintKernel, BakesItsOneLutAgainOnEachUpdate) {
+    const Picture colours = noise(4, 4);
+    State state;
+    state.print_options.print_film_emulation = true;
+    FilmPrintKernel kernel(queue(), state);
+    const Picture first = run(kernel, colours);
+    const Texture lut = lut_of(kernel);
+
+    state.print_options.exposure = 1;
+    kernel.update_state(state);
+    const Picture second = run(kernel, colours);
+    EXPECT_EQ(lut_of(kernel), lut);
+    EXPECT_FALSE(is_near(second, first, 1e-3f));
+    EXPECT_TRUE(is_near(second, run(FilmPrintKernel(queue(), state), colours), 0));
 }
 
 }  // namespace
