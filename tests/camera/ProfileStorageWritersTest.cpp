@@ -116,7 +116,7 @@ TEST_F(CameraWriters, NewReferencesUnpublishProfilesWhoseFormatHasGone) {
               "a b");
 }
 
-// The profile downloader runs the publication steps itself, on its own connection.
+// A writer with a connection of its own runs the publication steps itself.
 TEST_F(CameraWriters, ThePublicationStepsWorkOnTheCallersConnection) {
     storage.update_references(references());
     storage.add(profile("a", "f"), false);
