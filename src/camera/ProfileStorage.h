@@ -41,17 +41,18 @@ public:
     /// Replaces all vendors, models and formats. A profile whose format has gone stays, unpublished.
     Error update_references(const vorlane::camera::References& references);
 
-private:
     using Database = common::profile::Database;
 
+    /// Gives `published` to each vendor (with its formats) or model that has a profile in that state. An empty
+    /// identifier stands for all. They run on the caller's connection, within its transaction and under its lock.
+    /// True when no profile matched; false, and nothing written, in a read-only storage. A failure is only logged.
+    bool update_is_published_vendors(Database& storage, bool published, const std::string& vendor_id);
+    bool update_is_published_models(Database& storage, bool published, const std::string& model_id);
+
+private:
     void repair_hashes();
     Lookup find(const std::string& column, const common::profile::Value& key, int32_t min_db_version,
                 const char* not_found_text) const;
-
-    /// Gives `published` to each vendor (with its formats) or model that has a profile in that state. An empty
-    /// identifier stands for all. True when no profile matched; a failure is only logged.
-    bool update_is_published_vendors(Database& storage, bool published, const std::string& vendor_id);
-    bool update_is_published_models(Database& storage, bool published, const std::string& model_id);
 
     common::profile::Catalogue catalogue_;
     bool test_mode_;

@@ -55,6 +55,7 @@ Error ProfileStorage::update_references(const vorlane::camera::References& refer
 }
 
 bool ProfileStorage::update_is_published_vendors(Database& storage, bool published, const std::string& vendor_id) {
+    if (catalogue_.check_writable()) return false;
     std::vector<Cells> vendors;
     catalogue_.attempt(Report::in_full, [&] {
         vendors = referenced(storage, "vendor_id", vendor_id, published, test_mode_, " AND is_video_enabled = 1");
@@ -67,6 +68,7 @@ bool ProfileStorage::update_is_published_vendors(Database& storage, bool publish
 }
 
 bool ProfileStorage::update_is_published_models(Database& storage, bool published, const std::string& model_id) {
+    if (catalogue_.check_writable()) return false;
     std::vector<Cells> models;
     catalogue_.attempt(Report::in_full, [&] {
         models = referenced(storage, "model_id", model_id, published, test_mode_);

@@ -1,7 +1,6 @@
 #include "color/StreamSpaceCache.h"
 
-#include <functional>
-#include <string>
+#include "core/Hash.h"
 
 namespace vorlane {
 namespace {
@@ -37,9 +36,9 @@ uint64_t stream_space_cache::get_hash(const void* command_queue, const _VRLN_Str
                                       VRLN_TransformDirection direction) {
     const auto& func = space.transform_func;
     const uint64_t curves = space.type + hundredths(func.aux.params[0]) + hundredths(func.gamma.params[0]);
-    return reinterpret_cast<uintptr_t>(command_queue) + std::hash<std::string>()(space.id) + 100 * direction +
-           10'000 * curves + 1'000'000 * space.expandable + 100'000'000 * func.aux.enabled +
-           1'000'000'000 * func.gamma.enabled;
+    // Our own hash rather than the standard library's, so that the key is worked out alike on every platform.
+    return reinterpret_cast<uintptr_t>(command_queue) + hash(space.id) + 100 * direction + 10'000 * curves +
+           1'000'000 * space.expandable + 100'000'000 * func.aux.enabled + 1'000'000'000 * func.gamma.enabled;
 }
 
 }  // namespace vorlane

@@ -78,10 +78,12 @@ void FastBlur::fast_process(const Texture& source, const Texture& destination, c
     if (options.downscale <= 1) return blur(source, destination);
 
     const Texture small = desc.make(get_command_queue());
-    // Halving by area is a plain bilinear copy where the sides are even, and unlike it keeps the mean where they are
-    // not.
-    const auto mode = options.downscale > 2 ? ResampleKernel::bilinear : ResampleKernel::box_average;
-    helper<ResampleKernel>(source, small, mode).process();
+    // A half size is taken by the pass, which samples bilinearly between the texels.
+    if (options.downscale > 2) {
+        helper<ResampleKernel>(source, small, ResampleKernel::bilinear).process();
+    } else {
+        helper<PassKernel>(source, small).process();
+    }
     blur(small, small);
     helper<ResampleKernel>(small, destination, ResampleKernel::bilinear).process();
 }

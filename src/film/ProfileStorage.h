@@ -35,9 +35,16 @@ public:
     Lookup get_by_hash(uint64_t hash, int32_t min_db_version) const;
     Lookup get_by_id(const std::string& id, int32_t min_db_version) const;
 
+    using Database = common::profile::Database;
+
     /// Stores the profile in place of its revisions up to this one. Unless forced, it leaves alone a stored row that
     /// is as good.
     Error add(const ProfileInfo& profile, bool force);
+
+    /// As `add`, under the lock that the caller holds: on a connection of its own, or on the caller's and within its
+    /// transaction.
+    Error unsafe_add(const ProfileInfo& profile, bool force);
+    Error unsafe_add(Database& storage, const ProfileInfo& profile, bool force);
 
     /// The profile assigned to an instance.
     Error set_for(int32_t instance, const ProfileInfo& profile);
@@ -58,8 +65,6 @@ public:
     Error make_keys_updated(int32_t instance);
 
 private:
-    using Database = common::profile::Database;
-
     static constexpr char kNotFound[] = "Film profile has not been found...";
 
     /// The "index" and "id" of each row of the profile list.
@@ -69,7 +74,6 @@ private:
     // These run under the lock of their caller, on its connection. They log their own failures.
     Lookup find(Database& storage, const std::string& clauses, const std::vector<common::profile::Value>& values) const;
     Lookup unsafe_get_by_hash(Database& storage, uint64_t hash, int32_t min_db_version) const;
-    Error unsafe_add(Database& storage, const ProfileInfo& profile, bool force);
 
     void check_profiles();
     void check_row(Database& storage, int64_t index, uint64_t hash);

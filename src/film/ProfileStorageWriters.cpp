@@ -23,14 +23,20 @@ bool is_actual(Database& storage, const ProfileInfo& profile) {
 }  // namespace
 
 Error ProfileStorage::add(const ProfileInfo& profile, bool force) {
+    return catalogue_.locked([&] { return unsafe_add(profile, force); });
+}
+
+Error ProfileStorage::unsafe_add(const ProfileInfo& profile, bool force) {
+    // Before the connection, which would make a missing file.
     if (Error refusal = catalogue_.check_writable()) return refusal;
     Error result;
-    const Error failure_to_open =
-        catalogue_.read(Report::in_full, [&](Database& storage) { result = unsafe_add(storage, profile, force); });
+    const Error failure_to_open = catalogue_.unsafe_read(
+        Report::in_full, [&](Database& storage) { result = unsafe_add(storage, profile, force); });
     return failure_to_open ? failure_to_open : result;
 }
 
 Error ProfileStorage::unsafe_add(Database& storage, const ProfileInfo& profile, bool force) {
+    if (Error refusal = catalogue_.check_writable()) return refusal;
     return catalogue_.attempt(Report::in_full, [&] {
         bool skipped = false;
         storage.transact([&] {

@@ -43,11 +43,19 @@ Error Catalogue::attempt(const Reporting& reporting, const std::function<void()>
 }
 
 Error Catalogue::read(const Reporting& reporting, const Work& work) const {
+    return locked([&] { return unsafe_read(reporting, work); });
+}
+
+Error Catalogue::unsafe_read(const Reporting& reporting, const Work& work) const {
     return attempt(reporting, [&] {
-        const std::lock_guard lock(mutex_);
         Database database = get_storage();
         work(database);
     });
+}
+
+Error Catalogue::locked(const std::function<Error()>& work) const {
+    const std::lock_guard lock(mutex_);
+    return work();
 }
 
 Error Catalogue::write(const Reporting& reporting, const Work& work) const {

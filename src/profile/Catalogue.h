@@ -59,6 +59,12 @@ public:
     /// Attempts `work` on the database, under the lock.
     Error read(const Reporting& reporting, const Work& work) const;
 
+    /// As `read`, under the lock that the caller holds.
+    Error unsafe_read(const Reporting& reporting, const Work& work) const;
+
+    /// Runs `work` under the lock.
+    Error locked(const std::function<Error()>& work) const;
+
     /// As `read`, in one transaction, unless the catalogue is read-only.
     Error write(const Reporting& reporting, const Work& work) const;
 

@@ -116,6 +116,25 @@ TEST_F(CameraWriters, NewReferencesUnpublishProfilesWhoseFormatHasGone) {
               "a b");
 }
 
+// A writer with a connection of its own runs the publication steps itself.
+TEST_F(CameraWriters, ThePublicationStepsWorkOnTheCallersConnection) {
+    storage.update_references(references());
+    storage.add(profile("a", "f"), false);
+    sql("UPDATE vendors SET is_published = 0; UPDATE models SET is_published = 0; UPDATE formats SET is_published = 0");
+    common::profile::Database database(sql.path());
+
+    EXPECT_FALSE(reader().update_is_published_vendors(database, true, {}));
+    EXPECT_FALSE(reader().update_is_published_models(database, true, {}));
+    EXPECT_EQ(published(), "");
+
+    EXPECT_TRUE(storage.update_is_published_vendors(database, true, "w"));
+    EXPECT_FALSE(storage.update_is_published_vendors(database, true, "v"));
+    EXPECT_EQ(published(), "v f g");
+    EXPECT_TRUE(storage.update_is_published_models(database, false, {}));
+    EXPECT_FALSE(storage.update_is_published_models(database, true, "m"));
+    EXPECT_EQ(published(), "v m f g");
+}
+
 TEST_F(CameraWriters, AFailureRollsBackExceptInThePublicationSteps) {
     storage.update_references(references());
     sql("DROP TABLE formats");

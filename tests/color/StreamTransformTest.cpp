@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +138,32 @@ TEST(StreamSpaceCache, SharesATableOnlyBetweenEqualRequests) {
 
     cache.invalidate();
     EXPECT_NE(cache.get_lut(queue(), space, VRLN_Forward), lut);
+}
+
+// The keys are worked out by hand from our own string hash, whose values come from a separate implementation in
+// Python: a hash that differs from it on another platform would give other keys.
+TEST(StreamSpaceCache, KeysBySpaceDirectionAndQueueWithOurOwnStringHash) {
+    _VRLN_StreamSpace_ cineon_log{.type = VRLN_CameraSpace, .expandable = true, .id = "cineon_log"};
+    cineon_log.transform_func.aux = {true, {0.5f}};
+    cineon_log.transform_func.gamma = {true, {2.2f}};
+    _VRLN_StreamSpace_ long_name{.id = "a_longer_identifier_of_a_colour_space"};
+    long_name.transform_func.gamma = {true, {2.4f}};
+    const auto* handle = reinterpret_cast<const void*>(uintptr_t{4096});
+    const struct {
+        _VRLN_StreamSpace_ space;
+        const void* queue;
+        VRLN_TransformDirection direction;
+        uint64_t key;
+    } cases[] = {
+        {{}, nullptr, VRLN_Forward, 1315978953931868485u},  // the hash of "rec_709_g22" itself
+        {cineon_log, handle, VRLN_Inverse, 12593380980259201005u},
+        {long_name, nullptr, VRLN_Inverse, 12752640291616541909u},
+    };
+    for (const auto& [space, command_queue, direction, key] : cases) {
+        SCOPED_TRACE(space.id);
+        EXPECT_EQ(stream_space_cache::get_hash(command_queue, space, direction), key);
+    }
+    EXPECT_NE(stream_space_cache::get_hash(nullptr, {}, VRLN_Forward), std::hash<std::string>()("rec_709_g22"));
 }
 
 TEST(StreamSpaceCache, UploadsTheTableOfTheDirectionOrElseACubeOfZeros) {

@@ -90,6 +90,18 @@ TEST_F(FilmWriters, AddNumbersTheListFromAnyThread) {
     EXPECT_EQ(sql("SELECT id, ordered_index FROM profiles ORDER BY id"), "a|0 b|1 draft|0 z|2");
 }
 
+// For a caller that holds the lock already, or is the only one to use the storage.
+TEST_F(FilmWriters, TheUnlockedAddsWorkOnTheirOwnConnectionOrTheCallers) {
+    ASSERT_FALSE(storage.unsafe_add(profile("b"), false));
+    common::profile::Database database(sql.path());
+    database.transact([&] { ASSERT_FALSE(storage.unsafe_add(database, profile("a"), false)); });
+    EXPECT_EQ(sql("SELECT id, ordered_index FROM profiles ORDER BY id"), "a|0 b|1");
+    EXPECT_EQ(outcome(reader().get_by_id("b", 13)), "b/1");
+
+    EXPECT_EQ(reader().unsafe_add(database, profile("c"), true).value(), 504);
+    EXPECT_EQ(sql("SELECT id FROM profiles WHERE id = 'c'"), "");
+}
+
 TEST_F(FilmWriters, AFailedAddKeepsTheStoredProfile) {
     storage.add(profile("a", 1), false);
     sabotage("UPDATE ON profiles");
@@ -140,8 +152,9 @@ TEST_F(FilmWriters, TheStartUpCheckFillsInTheExpandSettingsFromTheLutFile) {
 
 TEST_F(FilmCatalogue, AReadOnlyStorageRefusesEveryWriteInSilence) {
     ProfileStorage storage = reader();
-    for (const Error& error : {storage.add({}, true), storage.set_for(1, {}), storage.set_at(1, -1, {}),
-                               storage.delete_for(1), storage.delete_keys(1), storage.make_keys_updated(1)}) {
+    for (const Error& error :
+         {storage.add({}, true), storage.unsafe_add({}, true), storage.set_for(1, {}), storage.set_at(1, -1, {}),
+          storage.delete_for(1), storage.delete_keys(1), storage.make_keys_updated(1)}) {
         EXPECT_EQ(error.value(), 504);
         EXPECT_EQ(error.message(), "Profile db is read only");
     }

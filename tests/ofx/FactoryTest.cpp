@@ -74,12 +74,17 @@ TEST(Factory, EveryMaskDescribesInstantiatesAndRenders) {
     std::vector masks{Group{}, kAllFeatures};
     for (int bit = 0; bit < 20; ++bit) masks.push_back(Group{1u << bit});
 
+    const host::Pixel source{0.4f, 0.5f, 0.6f, 1};
     for (const Group mask : masks) {
         SCOPED_TRACE(static_cast<uint32_t>(mask));
         const Rig rig(mask, mask, {.context = kOfxImageEffectContextGeneral});
         Effect effect(rig);
-        const host::Picture result = effect.render(host::Picture(32, 18, {0.4f, 0.5f, 0.6f, 1}));
-        EXPECT_THAT(result.pixels, testing::Each(testing::Each(testing::FloatNear(0.5f, 0.6f))));
+        // The defaults keep the frame, but for the faint noise of the grain and of the film's breath, and the
+        // vignette's corners, some 5% darker. Else what is left is the rounding of 16-bit floats.
+        const bool noisy = mask == Group::grain || mask == Group::film_breath;
+        const float tolerance = mask == Group::vignette ? 0.04f : noisy ? 0.01f : 1e-3f;
+        const host::Picture result = effect.render(host::Picture(32, 18, source));
+        EXPECT_THAT(result.pixels, testing::Each(testing::Pointwise(testing::FloatNear(tolerance), source)));
         EXPECT_THAT(effect.take_messages(), IsEmpty());
     }
 }
