@@ -1,5 +1,6 @@
 #include "core/Files.h"
 
+#include <cerrno>
 #include <fstream>
 
 #include <sys/stat.h>
@@ -59,6 +60,20 @@ int mkdir_p(const std::string& path, mode_t mode) {
         if (!ensure_directory(path.substr(0, slash), mode)) return -1;
     }
     return ensure_directory(path, mode) ? 0 : -1;
+}
+
+bool write_all(int descriptor, std::span<const std::byte> bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) return false;
+        if (written == 0) {
+            errno = ENOSPC;
+            return false;
+        }
+        bytes = bytes.subspan(static_cast<size_t>(written));
+    }
+    return true;
 }
 
 }  // namespace vorlane::file

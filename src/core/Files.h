@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <span>
 #include <string>
 
 #include <sys/types.h>
@@ -31,5 +33,9 @@ bool copy_file(const std::string& from, const std::string& to);
 
 /// Makes the folder and its missing parents: 0 on success, else -1. A path has 1 to 255 characters.
 int mkdir_p(const std::string& path, mode_t mode);
+
+/// Writes every byte, through short writes and interruptions. False with `errno` set when it cannot; a write that takes
+/// nothing counts as a full device, since trying again would never end.
+bool write_all(int descriptor, std::span<const std::byte> bytes);
 
 }  // namespace vorlane::file

@@ -30,8 +30,9 @@ std::shared_ptr<Profile> ProfileCache<Profile>::get_lut(const void* command_queu
         }
         const auto profile = std::make_shared<Profile>(command_queue, space, direction);
         if (const Error error = profile->load(*file)) return report(error.message());
-        // An empty file is a valid profile that changes nothing, which would leave its user wondering.
-        if (profile->empty()) report(error_string("%s holds no LUT", path.c_str()));
+        // Kept, it would change nothing for the rest of the process, though the file may be one that the downloader
+        // has just emptied to write it anew.
+        if (profile->empty()) return report(error_string("%s holds no LUT", path.c_str()));
         return profile;
     };
     const uint64_t sum = get_hash(command_queue, path, cache_dir, space, direction);

@@ -13,7 +13,8 @@ namespace vorlane {
 template <class Profile>
 class ProfileCache : public LutCache<Profile, std::string> {
 public:
-    /// Empty for an empty path and, with a line in the log each time, for a file that cannot be used.
+    /// Empty for an empty path and, with a line in the log each time, for a file that cannot be used, such as one that
+    /// holds no LUT or changed while it was read. Such a file is read again at the next request.
     std::shared_ptr<Profile> get_lut(const void* command_queue, const std::string& path, const std::string& cache_dir,
                                      const std::vector<uint8_t>& key, const _VRLN_StreamSpace_& space,
                                      VRLN_TransformDirection direction);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -30,6 +31,11 @@ struct Contents {
     std::map<std::string, std::shared_ptr<const Exiv2::Value>> attributes;
     /// Decrypted: each is an image file of a square tiled LUT.
     std::vector<Bytes> payloads;
+
+    /// False for a file read without a key, and for one caught empty while it is rewritten.
+    bool holds_lut() const {
+        return std::ranges::any_of(payloads, [](const Bytes& payload) { return !payload.empty(); });
+    }
 };
 
 }  // namespace vorlane::lutxmp

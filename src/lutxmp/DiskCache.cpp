@@ -64,6 +64,8 @@ std::optional<Contents> DiskCache::read(const Bytes& key) const {
 }
 
 void DiskCache::write(const Contents& contents, const Bytes& key) const {
+    // Such contents would stand in for the file in every later process, while a cache of an earlier version is whole.
+    if (!contents.holds_lut()) return;
     const std::string metadata = make_metadata(format_, contents).dump();
 
     // The metadata file vouches for the payload files, so it is absent until all of them are in place.

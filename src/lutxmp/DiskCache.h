@@ -19,7 +19,8 @@ public:
     /// Nothing when there is no cache or no payload in it. Throws when the metadata is damaged.
     std::optional<Contents> read(const Bytes& key) const;
 
-    /// Gives up silently at a file that cannot be written. Throws when an attribute is not UTF-8.
+    /// Leaves the cache as it is when the contents hold no LUT, and gives up silently at a file that cannot be
+    /// written. Throws when an attribute is not UTF-8.
     void write(const Contents& contents, const Bytes& key) const;
 
 private:

@@ -35,9 +35,12 @@ nonstd::expected<LutXmp, Error> LutXmp::open(const Format& format, const std::st
     if (!force && !cache_dir.empty() && !platform::access(cache_dir, W_OK)) {
         if (auto cached = DiskCache(format, path, cache_dir).read(key)) return LutXmp(format, path, std::move(*cached));
     }
-    if (const auto text = read_whole_file<std::string>(path)) return parse(format, *text, key, path, cache_dir);
-    return failure(CommonError::NOT_FOUND,
-                   error_string("%s xmp file %s could not be opened or found", format.name, path.c_str()));
+    const auto text = read_whole_file<std::string>(path);
+    if (text) return parse(format, *text, key, path, cache_dir);
+    // The downloader rewrites the files in place, and the next open may find one whole.
+    const char* reason =
+        text.error() == ReadFailure::changed ? "changed while it was read" : "could not be opened or found";
+    return failure(CommonError::NOT_FOUND, error_string("%s xmp file %s %s", format.name, path.c_str(), reason));
 } catch (const std::exception& exception) {
     return failure(CommonError::NOT_FOUND, exception.what());
 }

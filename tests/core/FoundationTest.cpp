@@ -1,9 +1,14 @@
+#include <atomic>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <thread>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/time.h>
+#include <unistd.h>
 
 #include "core/Error.h"
 #include "core/Files.h"
@@ -11,6 +16,7 @@
 #include "core/Time.h"
 #include "core/Utils.h"
 #include "support/Files.h"
+#include "support/StalledWrites.h"
 
 namespace vorlane::test {
 namespace {
@@ -100,6 +106,50 @@ TEST(Files, CopiesBytesAndSparesTheTargetOfAMissingSource) {
         EXPECT_FALSE(file::copy_file(folder / "missing", folder / "to"));
         EXPECT_EQ(read_file(folder / "to"), bytes);
     }
+}
+
+TEST(Files, WritingAllGoesOnThroughInterruptionsAndStopsWhereNothingIsTaken) {
+    // A pipe takes a few kilobytes at a time, and a signal without SA_RESTART cuts a write that waits for room short.
+    static std::atomic<int> interruptions = 0;
+    struct sigaction count = {}, previous = {};
+    count.sa_handler = [](int) { ++interruptions; };
+    sigaction(SIGALRM, &count, &previous);
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    sigset_t ticks;
+    sigemptyset(&ticks);
+    sigaddset(&ticks, SIGALRM);
+    pthread_sigmask(SIG_BLOCK, &ticks, nullptr);
+    std::string received;
+    std::thread reader([&] {
+        char chunk[1000];
+        for (ssize_t count; (count = read(ends[0], chunk, sizeof chunk)) > 0; std::this_thread::yield())
+            received.append(chunk, count);
+    });
+    pthread_sigmask(SIG_UNBLOCK, &ticks, nullptr);
+    std::string sent(4'000'000, 0);
+    for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<char>(i * 7 / 5);
+    itimerval every_100_us = {{0, 100}, {0, 100}};
+    setitimer(ITIMER_REAL, &every_100_us, nullptr);
+    EXPECT_TRUE(file::write_all(ends[1], std::as_bytes(std::span(sent))));
+    every_100_us = {};
+    setitimer(ITIMER_REAL, &every_100_us, nullptr);
+    sigaction(SIGALRM, &previous, nullptr);
+    close(ends[1]);
+    reader.join();
+    close(ends[0]);
+    EXPECT_TRUE(received == sent);
+    EXPECT_GT(interruptions, 0);
+
+    const TemporaryFolder folder;
+    const auto write_to_a_device_that_takes_nothing = [&] {
+        alarm(10);  // in place of a loop without end
+        const int descriptor = open((folder / "stalled").c_str(), O_WRONLY | O_CREAT, 0600);
+        stall_writes_to(descriptor);
+        const bool written = file::write_all(descriptor, std::as_bytes(std::span(sent)));
+        _exit(!written && errno == ENOSPC ? 0 : 1);
+    };
+    EXPECT_EXIT(write_to_a_device_that_takes_nothing(), testing::ExitedWithCode(0), "");
 }
 
 TEST(Texts, AreTrimmedSplitAndPercentCoded) {

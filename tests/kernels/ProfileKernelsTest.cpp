@@ -156,6 +156,16 @@ TEST_F(ProfileKernels, TheCacheMakesAProfileOnceForEachFileSpaceAndQueue) {
     EXPECT_FALSE(get(late));
     write_file(late, read_file(path));
     EXPECT_TRUE(get(late));
+
+    // As the downloader leaves it for a while: emptied, or with the attributes of the new version only.
+    for (const std::string& text : {std::string(), multi_lut_file({}, Defaults::key())}) {
+        const std::string emptied = file_with(text);
+        const size_t before = logged().size();
+        EXPECT_FALSE(get(emptied));
+        EXPECT_THAT(logged().substr(before), testing::HasSubstr(emptied + " holds no LUT"));
+        write_file(emptied, read_file(path));
+        EXPECT_TRUE(get(emptied));
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Samples.h"
 #include "lutxmp/CameraLutXmp.h"
 #include "lutxmp/MLutXmp.h"
+#include "support/Downloader.h"
 #include "support/Files.h"
 #include "support/LutFiles.h"
 
@@ -79,7 +80,9 @@ TEST_F(DiskCache, AnswersInPlaceOfTheFileUntilForced) {
 
 TEST_F(DiskCache, GivesBackATextThatLooksLikeExiv2sOwnSyntax) {
     const std::string tags = "<rdf:nstags><rdf:Bag><rdf:li>type=negative</rdf:li></rdf:Bag></rdf:nstags>";
-    write_lut(lut_packet("mlutAttributes.undo", tags, "<rdf:li xml:lang='x-default'/>"));
+    // With a payload, since a file without one leaves no cache.
+    write_lut(
+        lut_packet("mlutAttributes.undo", tags, "<rdf:li xml:lang='x-default'>0zcInAhqudWnnTm+HzdwQA==</rdf:li>"));
     EXPECT_EQ(open_film().value().get_tags(), "type=negative");
     fs::remove("abc");
     const auto cached = open_film();
@@ -96,17 +99,54 @@ TEST_F(DiskCache, ALostPayloadIsRenewedForACameraAndEmptyForAFilm) {
     EXPECT_THAT(open_film().value().get_cluts(), ElementsAre(kFirst, Bytes()));
 }
 
-TEST_F(DiskCache, ACacheWithoutPayloadsIsAMiss) {
+TEST_F(DiskCache, AFileWithoutALutLeavesTheCacheAsItWas) {
     ASSERT_TRUE(MLutXmp::Open("abc", {}, "cache") && CameraLutXmp::Open("abc", {}, "cache"));
-    EXPECT_EQ(fs::file_size(camera_ + ".clut"), 8u);
-    EXPECT_FALSE(fs::exists(film_ + ".clut0"));
-    EXPECT_THAT(open_film().value().get_cluts(), ElementsAre(kFirst, kSecond));
+    EXPECT_THAT(cache_files(), IsEmpty());
 
-    write_lut(multi_lut_file({}, kKey));
-    fs::remove(camera_ + ".meta");
-    EXPECT_THAT(open_camera().value().get_clut(), IsEmpty());
+    ASSERT_TRUE(open_film());
+    // Caught empty while the downloader rewrites it, or holding no payload.
+    for (const std::string& text : {std::string(), multi_lut_file({}, kKey)}) {
+        write_lut(text);
+        EXPECT_THAT(open_film(true).value().get_cluts(), IsEmpty());
+        EXPECT_THAT(open_camera().value().get_clut(), IsEmpty());
+        EXPECT_THAT(open_film().value().get_cluts(), ElementsAre(kFirst, kSecond));
+    }
+    EXPECT_THAT(cache_files(), ElementsAre(film_ + ".clut0", film_ + ".clut1", film_ + ".meta"));
     write_lut(camera_lut_file(kFirst, kKey));
     EXPECT_EQ(open_camera().value().get_clut(), kFirst);
+}
+
+TEST_F(DiskCache, AFileRewrittenInPlaceGivesAWholeVersionOrNoneAndNeverSpoilsTheCache) {
+    // Of one size, so that a read that runs from one version into the next could pass for whole.
+    std::vector<std::vector<Bytes>> versions;
+    std::vector<std::string> texts;
+    for (uint8_t number = 1; number <= 3; ++number) {
+        versions.push_back({Bytes(50'000, number), Bytes(50'000, number + 10), Bytes(50'000, number + 20)});
+        texts.push_back(multi_lut_file(versions.back(), kKey));
+    }
+    write_lut(texts[0]);
+    ASSERT_TRUE(open_film());
+
+    Downloader downloader("abc", texts);
+    const auto open_repeatedly = [&](bool force) {
+        while (downloader.rewrites() < 30) {
+            const auto film = force ? open_film(true) : MLutXmp::Open("abc", kKey);
+            if (film && !film->get_cluts().empty()) {
+                ASSERT_THAT(versions, testing::Contains(film->get_cluts()));
+            }
+            // Whatever a renewal meets, the cache stays whole.
+            if (force) {
+                ASSERT_THAT(read_file(film_ + ".meta"), testing::StartsWith(R"({"lut_count":3,)"));
+            }
+        }
+    };
+    { std::jthread renewing(open_repeatedly, true), reading(open_repeatedly, false); }
+    downloader.stop();
+
+    fs::remove("abc");
+    const auto cached = open_film();
+    ASSERT_TRUE(cached) << cached.error().message();
+    EXPECT_THAT(versions, testing::Contains(cached->get_cluts()));
 }
 
 TEST_F(DiskCache, DamagedMetadataIsAnError) {

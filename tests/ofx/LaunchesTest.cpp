@@ -11,6 +11,7 @@
 #include "ofx/plugin/StateFile.h"
 #include "support/Catalogues.h"
 #include "support/Files.h"
+#include "support/StalledWrites.h"
 
 namespace vorlane::test {
 namespace {
@@ -182,6 +183,23 @@ TEST(StateFile, NeverWritesThroughWhatHasItsName) {
     EXPECT_EQ(read_file(first.path()), "first");
     EXPECT_EQ(read_file(second.path()), "second");
     EXPECT_THROW(ofx::StateFile("no/such/folder", ""), std::system_error);
+}
+
+TEST(StateFile, IsGivenUpOnADeviceThatTakesNothing) {
+    const auto store_on_a_stalled_device = [] {
+        alarm(10);  // in place of a loop without end
+        // The file will get the lowest free descriptor.
+        const int next = dup(STDERR_FILENO);
+        close(next);
+        stall_writes_to(next);
+        try {
+            const ofx::StateFile file("stalled_" + std::to_string(getpid()), "state");
+        } catch (const std::system_error& error) {
+            _exit(error.code() == std::errc::no_space_on_device ? 0 : 1);
+        }
+        _exit(2);
+    };
+    EXPECT_EXIT(store_on_a_stalled_device(), testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <cerrno>
 #include <ctime>
+#include <span>
 #include <system_error>
 
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "core/Files.h"
 #include "ofx/support/Log.h"
 
 namespace vorlane::ofx {
@@ -14,28 +16,19 @@ namespace {
 
 constexpr char _vorlane_state_temp_dir[] = "/tmp/";
 
-bool write_all(int file, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(file, text.data(), text.size());
-        if (written < 0 && errno != EINTR) return false;
-        if (written > 0) text.remove_prefix(written);
-    }
-    return true;
-}
-
 }  // namespace
 
 StateFile::StateFile(const std::string& app_id, std::string_view text) {
     // Anyone can guess the name and put a link there first, so the file must be a new one.
-    int file = -1;
-    for (std::time_t number = std::time(nullptr); file < 0; ++number) {
+    int descriptor = -1;
+    for (std::time_t number = std::time(nullptr); descriptor < 0; ++number) {
         path_ = _vorlane_state_temp_dir + app_id + "_" + std::to_string(number) + ".qzpreset";
-        file = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (file < 0 && errno != EEXIST) throw std::system_error(errno, std::generic_category(), path_);
+        descriptor = open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0 && errno != EEXIST) throw std::system_error(errno, std::generic_category(), path_);
     }
 
-    int failure = write_all(file, text) ? 0 : errno;
-    if (close(file) != 0 && !failure) failure = errno;
+    int failure = file::write_all(descriptor, std::as_bytes(std::span(text))) ? 0 : errno;
+    if (close(descriptor) != 0 && !failure) failure = errno;
     if (failure) {
         unlink(path_.c_str());
         throw std::system_error(failure, std::generic_category(), path_);
