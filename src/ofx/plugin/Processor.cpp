@@ -76,7 +76,9 @@ void Processor::process() {
         ImageProcessor::process();
     } catch (const texture::memory_exception& error) {
         OFX::Log::error("Processing [process] error: TEXTURE MEMORY ERROR %s", error.what());
-        if (warn_of_memory(error)) OFX::throw_status(kOfxStatErrMemory);
+        // Only the warning waits; the frame is unwritten, so the host learns of every one.
+        warn_of_memory(error);
+        OFX::throw_status(kOfxStatErrMemory);
     }
 }
 
@@ -148,13 +150,12 @@ void Processor::report(const std::exception& error) const {
     effect_.sendMessage(OFX::MessageType::error, error.what());
 }
 
-/// Returns whether a warning was due.
-bool Processor::warn_of_memory(const texture::memory_exception& error) const {
+/// At most one warning in six seconds, however many frames run out of memory.
+void Processor::warn_of_memory(const texture::memory_exception& error) const {
     const std::time_t now = time::now_utc();
-    if (now - _last_time_ < kSecondsBetweenWarnings) return false;
+    if (now - _last_time_ < kSecondsBetweenWarnings) return;
     _last_time_ = now;
     effect_.sendMessage(OFX::MessageType::warning, error.what());
-    return true;
 }
 
 }  // namespace vorlane::ofx
