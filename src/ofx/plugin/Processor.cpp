@@ -33,11 +33,11 @@ bool same_format(const auto& a, const auto& b) {
     return a.pixel_depth() == b.pixel_depth() && a.pixel_components() == b.pixel_components();
 }
 
-/// From the devices in turn.
+/// From the devices in turn. The list is asked for each time, since the cache may find its devices only later.
 const void* take_own_queue() {
     static std::atomic<size_t> device_index = 0;
     auto& cache = Singleton<gpu_device_cache>::Instance();
-    static const std::vector<void*> devices = cache.get_device_list();
+    const std::vector<void*> devices = cache.get_device_list();
     const void* queue =
         devices.empty() ? nullptr : cache.get_command_queue(device::get_id(devices[device_index++ % devices.size()]));
     if (!queue) {
