@@ -24,10 +24,9 @@ std::string read_source(const std::string& path) {
 }  // namespace
 
 const Library& Library::load(const Queue& queue, const std::string& path) {
-    static std::mutex mutex;
     // Never destroyed: at exit the driver may already be gone.
     static auto& libraries = *new std::map<std::tuple<void*, void*, std::string>, Library>;
-    const std::lock_guard lock(mutex);
+    const std::lock_guard lock(first_calls_mutex());
     const std::tuple key(queue.context(), queue.device(), path);
     const auto known = libraries.find(key);
     return (known != libraries.end() ? known : libraries.emplace(key, Library(queue, path)).first)->second;

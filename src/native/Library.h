@@ -10,7 +10,8 @@ namespace vorlane::native {
 /// A kernel library: a file of OpenCL C, compiled for one device.
 class Library {
 public:
-    /// Compiles the file once for each context and keeps the result. Throws, with the compiler's log, when it cannot.
+    /// Compiles the file once for each context and keeps the result. Throws, with the compiler's log, when it cannot,
+    /// and keeps nothing then, so that a later call tries again.
     static const Library& load(const Queue& queue, const std::string& path);
 
     /// The function "Space::name" is `Space__name` in the source.

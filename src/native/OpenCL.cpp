@@ -6,6 +6,11 @@
 
 namespace vorlane::native {
 
+std::mutex& first_calls_mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
 bool means_out_of_memory(cl_int status) {
     return status == CL_MEM_OBJECT_ALLOCATION_FAILURE || status == CL_OUT_OF_RESOURCES ||
            status == CL_OUT_OF_HOST_MEMORY || status == CL_INVALID_BUFFER_SIZE;

@@ -4,9 +4,16 @@
 
 #define CL_HPP_MINIMUM_OPENCL_VERSION 120
 #define CL_HPP_TARGET_OPENCL_VERSION 120
+#include <mutex>
+
 #include <CL/opencl.hpp>
 
 namespace vorlane::native {
+
+/// Held while platforms and devices are listed and contexts and libraries are made: a driver that is still setting
+/// itself up answers some of these calls wrongly when they come at once. The host's own first calls may still meet
+/// ours, so what they yield is checked, and nothing that failed is kept.
+std::mutex& first_calls_mutex();
 
 bool means_out_of_memory(cl_int status);
 

@@ -115,18 +115,20 @@ TEST(RenderPassAlone, WithoutADeviceTellsTheUser) {
     });
 }
 
-TEST(RenderPassAlone, OutOfMemoryWarnsOnceAndRecovers) {
+TEST(RenderPassAlone, OutOfMemoryWarnsOnceButFailsEveryFrameAndRecovers) {
     // With one gigabyte in all, PoCL allows no buffer above 256 MB.
     with_environment("POCL_MEMORY_LIMIT", "1", [] {
         const host::Bundle bundle(bundle_path("VorlaneFalseColors"));
         host::Instance effect(bundle);
         const Image source(Picture(4200, 4200));
         Image output(Picture(1, 1, kUnwritten));
-        effect.render(&source, &output);
-        effect.render(&source, &output);
         const std::string reason = "Texture GPU memory allocation error";
+        effect.render(&source, &output);
         EXPECT_THAT(effect.take_messages(),
                     ElementsAre(Message{kOfxMessageWarning, reason, reason}, error("std::bad_alloc")));
+        // Within six seconds of the warning: no other warning, but the frame still fails aloud.
+        effect.render(&source, &output);
+        EXPECT_THAT(effect.take_messages(), ElementsAre(error("std::bad_alloc")));
         EXPECT_EQ(output.picture().at(0, 0), kUnwritten);
 
         EXPECT_EQ(effect.render(noise(64, 64)), noise(64, 64));

@@ -3,6 +3,7 @@
 #include <array>
 #include <list>
 #include <mutex>
+#include <vector>
 
 #include "native/Device.h"
 
@@ -45,24 +46,34 @@ private:
     std::mutex commandQueueCacheLock;
 };
 
-/// OpenCL's devices are fixed for the life of the process, so the list of items needs no lock.
-struct MTLDeviceCache {
+/// The items of the devices. Until a device is found, every call looks again: a driver that is still setting itself
+/// up may have none to give yet. Items are never removed, so pointers to them stay valid.
+class MTLDeviceCache {
+public:
     static MTLDeviceCache& deviceCache() {
         static MTLDeviceCache cache;
         return cache;
     }
 
-    MTLDeviceCache() {
-        for (void* device : native::copy_all_devices()) deviceCaches.emplace_back(device);
+    std::vector<VorlaneMTLDeviceCacheItem_*> items() {
+        const std::lock_guard lock(mutex_);
+        if (deviceCaches.empty()) {
+            for (void* device : native::copy_all_devices()) deviceCaches.emplace_back(device);
+        }
+        std::vector<VorlaneMTLDeviceCacheItem_*> items;
+        for (auto& item : deviceCaches) items.push_back(&item);
+        return items;
     }
 
     VorlaneMTLDeviceCacheItem_* find(uint64_t registry_id) {
-        for (auto& item : deviceCaches) {
-            if (native::registry_id(item.gpuDevice) == registry_id) return &item;
+        for (auto* item : items()) {
+            if (native::registry_id(item->gpuDevice) == registry_id) return item;
         }
         return nullptr;
     }
 
+private:
+    std::mutex mutex_;
     std::list<VorlaneMTLDeviceCacheItem_> deviceCaches;
 };
 
@@ -70,7 +81,7 @@ struct MTLDeviceCache {
 
 std::vector<void*> gpu_device_cache::get_device_list(int) const {
     std::vector<void*> devices;
-    for (const auto& item : MTLDeviceCache::deviceCache().deviceCaches) devices.push_back(item.gpuDevice);
+    for (const auto* item : MTLDeviceCache::deviceCache().items()) devices.push_back(item->gpuDevice);
     return devices;
 }
 
@@ -80,8 +91,8 @@ void* gpu_device_cache::get_device(uint64_t registry_id) const {
 }
 
 void* gpu_device_cache::get_default_device() const {
-    const auto& items = MTLDeviceCache::deviceCache().deviceCaches;
-    return items.empty() ? nullptr : items.front().gpuDevice;
+    const auto items = MTLDeviceCache::deviceCache().items();
+    return items.empty() ? nullptr : items.front()->gpuDevice;
 }
 
 void* gpu_device_cache::get_command_queue(uint64_t registry_id) const {
@@ -94,7 +105,7 @@ void* gpu_device_cache::get_default_command_queue() const {
 }
 
 void gpu_device_cache::return_command_queue(const void* queue) const {
-    for (auto& item : MTLDeviceCache::deviceCache().deviceCaches) item.returnCommandQueue(queue);
+    for (auto* item : MTLDeviceCache::deviceCache().items()) item->returnCommandQueue(queue);
 }
 
 }  // namespace vorlane::metal

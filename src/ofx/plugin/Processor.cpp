@@ -33,11 +33,11 @@ bool same_format(const auto& a, const auto& b) {
     return a.pixel_depth() == b.pixel_depth() && a.pixel_components() == b.pixel_components();
 }
 
-/// From the devices in turn.
+/// From the devices in turn. The list is asked for each time, since the cache may find its devices only later.
 const void* take_own_queue() {
     static std::atomic<size_t> device_index = 0;
     auto& cache = Singleton<gpu_device_cache>::Instance();
-    static const std::vector<void*> devices = cache.get_device_list();
+    const std::vector<void*> devices = cache.get_device_list();
     const void* queue =
         devices.empty() ? nullptr : cache.get_command_queue(device::get_id(devices[device_index++ % devices.size()]));
     if (!queue) {
@@ -76,7 +76,9 @@ void Processor::process() {
         ImageProcessor::process();
     } catch (const texture::memory_exception& error) {
         OFX::Log::error("Processing [process] error: TEXTURE MEMORY ERROR %s", error.what());
-        if (warn_of_memory(error)) OFX::throw_status(kOfxStatErrMemory);
+        // Only the warning waits; the frame is unwritten, so the host learns of every one.
+        warn_of_memory(error);
+        OFX::throw_status(kOfxStatErrMemory);
     }
 }
 
@@ -148,13 +150,12 @@ void Processor::report(const std::exception& error) const {
     effect_.sendMessage(OFX::MessageType::error, error.what());
 }
 
-/// Returns whether a warning was due.
-bool Processor::warn_of_memory(const texture::memory_exception& error) const {
+/// At most one warning in six seconds, however many frames run out of memory.
+void Processor::warn_of_memory(const texture::memory_exception& error) const {
     const std::time_t now = time::now_utc();
-    if (now - _last_time_ < kSecondsBetweenWarnings) return false;
+    if (now - _last_time_ < kSecondsBetweenWarnings) return;
     _last_time_ = now;
     effect_.sendMessage(OFX::MessageType::warning, error.what());
-    return true;
 }
 
 }  // namespace vorlane::ofx

@@ -33,7 +33,7 @@ private:
     bool run_film();
 
     void report(const std::exception& error) const;
-    bool warn_of_memory(const texture::memory_exception& error) const;
+    void warn_of_memory(const texture::memory_exception& error) const;
 
     State state_;
     Image source_image_;
