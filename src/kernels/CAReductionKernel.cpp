@@ -3,7 +3,6 @@
 #include <cmath>
 #include <utility>
 
-#include "core/FilterWeights.h"
 #include "core/GaussianBlur.h"
 #include "kernels/EdgesDetector.h"
 #include "kernels/SaturationAverage.h"
@@ -28,7 +27,7 @@ CAReductionKernel::CAReductionKernel(const void* command_queue, const State& sta
 
 void CAReductionKernel::render(const Texture& source, const Texture& destination) {
     const float amount = state().input.ca_reduction.amount.get_normalized_value();
-    const float details = math::usable_radius(state().input.ca_reduction.details.get_normalized_value());
+    const float details = state().input.ca_reduction.details.get_bounded_value();
     const auto window = static_cast<size_t>(std::ceil(details * 0.5f)) + 1;
     const Texture reduced = make_resample_texture(), mask = make_resample_texture(),
                   highlights = make_resample_texture();

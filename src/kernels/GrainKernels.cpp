@@ -1,10 +1,12 @@
 #include "kernels/GrainKernels.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "core/FastBlur.h"
 #include "core/GaussianBlur.h"
+#include "core/Limit.h"
 #include "kernels/RandomSource.h"
 
 namespace vorlane {
@@ -12,6 +14,12 @@ namespace {
 
 // A thin frame would ask for a grain texture of millions of texels in length. It gets coarser grain instead.
 constexpr float kLongestGrainSide = 16384;
+
+// A stored state can hold any canvas. The grain texture then has at most twice as many texels as the usual canvas.
+constexpr float kMostGrainTexels = 2 * 5200 * 3100;
+
+// The sliders' extremes soften an 8K frame by a radius of about 250 pixels.
+constexpr float kLargestResolutionRadius = 256;
 
 /// How many times a rectangle is as large as another, along the axis where it is most so.
 float larger_ratio(float width, float height, float other_width, float other_height) {
@@ -34,19 +42,23 @@ void GrainKernel::process() {
 
 FilmGrainGenerator::Options GrainKernel::get_options() const {
     return {.cluster_size = grain_.cluster_size,
-            .size = std::clamp(grain_.scale.get_value(), 0.5f, 1.4f),
+            .size = math::limit(grain_.scale.get_value(), 0.5f, 1.4f),
             .color = grain_.is_colored ? grain_.color.get_value() : 1.0f,
             .rotation = grain_.rotation};
 }
 
 float GrainKernel::get_grain_scale_factor() const {
     const Texture& frame = get_destination();
-    return larger_ratio(canvas_size_.width, canvas_size_.height, frame->get_width(), frame->get_height());
+    const auto width = static_cast<float>(frame->get_width()), height = static_cast<float>(frame->get_height());
+    const float ratio = larger_ratio(canvas_size_.width, canvas_size_.height, width, height);
+    // A canvas that is not a number makes a texture of about one texel; a huge one, of the most texels.
+    return math::limit(ratio, 1 / std::max(width, height), std::sqrt(kMostGrainTexels / (width * height)));
 }
 
 float GrainKernel::get_resolution_radius() const {
     const float on_canvas = grain_.resolution_factor.get_normalized_value() * grain_.scale.get_value();
-    return std::max(0.0f, on_canvas / get_grain_scale_factor()) * 1.87f * grain_.amount.get_effective_value();
+    const float radius = on_canvas / get_grain_scale_factor() * 1.87f * grain_.amount.get_effective_value();
+    return math::limit(radius, 0.0f, kLargestResolutionRadius);
 }
 
 void GrainKernel::soften() const {

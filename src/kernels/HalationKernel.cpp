@@ -1,11 +1,11 @@
 #include "kernels/HalationKernel.h"
 
-#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/BlendKernel.h"
 #include "core/GaussianBlur.h"
+#include "core/Limit.h"
 #include "core/MorphKernel.h"
 
 namespace vorlane {
@@ -25,7 +25,7 @@ constexpr ChannelsDesc::Transform halation_log_linear_tree_amp = log_linear(3.35
 constexpr float kBlurAccuracy = 1e-8f;
 
 size_t widening_for(float background_gain) {
-    return static_cast<size_t>(std::floor((1 - std::clamp(background_gain, 0.0f, 1.0f)) * 3)) + 4;
+    return static_cast<size_t>(std::floor((1 - math::limit(background_gain, 0.0f, 1.0f)) * 3)) + 4;
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <utility>
 
+#include "core/Limit.h"
+
 /// The records that `State` is made of; other code names them through it, as `State::Limits`. Nothing keeps a value
-/// within its bounds: one outside them maps linearly beyond the range.
+/// within its bounds: one outside them maps linearly beyond the range, unless a kernel asks for it bounded.
 namespace vorlane::state {
 
 /// A slider: its value and bounds in the page's units, and the range in which the kernels want it.
@@ -17,6 +20,10 @@ struct Limits {
     float get_value() const { return value; }
     float get_normalized_value() const {
         return min == max ? out_min : (value - min) / (max - min) * (out_max - out_min) + out_min;
+    }
+    /// The normalised value held within the kernels' range, NaN as `out_min`: for one that becomes a size or a radius.
+    float get_bounded_value() const {
+        return math::limit(get_normalized_value(), std::min(out_min, out_max), std::max(out_min, out_max));
     }
 };
 

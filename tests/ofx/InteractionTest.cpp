@@ -1,3 +1,4 @@
+#include <cmath>
 #include <future>
 
 #include <gmock/gmock.h>
@@ -134,17 +135,24 @@ TEST(Interaction, EachSliderFeedsItsFieldAtTheRenderTime) {
     };
     const Rig rig(kAllFeatures);
     Effect effect(rig);
-    // Every slider gets a value of its own, so that crossed wires show.
-    for (int value = 1; const auto& [name, field] : sliders) {
-        effect.parameter(name).store(0, 0);
-        effect.parameter(name).store(value++, 10);
+    // Every slider gets a value of its own within its range, so that crossed wires show; before, its minimum.
+    const auto value_at = [&](const std::string& name, double share) {
+        const host::Parameter& slider = effect.parameter(name);
+        const double min = slider.properties.numbers(kOfxParamPropMin).at(0);
+        const double value = min + (slider.properties.numbers(kOfxParamPropMax).at(0) - min) * share;
+        return slider.is_whole() ? std::round(value) : value;
+    };
+    const auto share_of = [&](int index) { return (index + 1.0) / (std::size(sliders) + 1); };
+    for (int index = 0; const auto& [name, field] : sliders) {
+        effect.parameter(name).store(value_at(name, 0), 0);
+        effect.parameter(name).store(value_at(name, share_of(index++)), 10);
     }
 
     State before = effect.frame(9);
     State after = effect.frame(10);
-    for (int value = 1; const auto& [name, field] : sliders) {
-        EXPECT_EQ(field(before), 0) << name;
-        EXPECT_EQ(field(after), value++) << name;
+    for (int index = 0; const auto& [name, field] : sliders) {
+        EXPECT_EQ(field(before), static_cast<float>(value_at(name, 0))) << name;
+        EXPECT_EQ(field(after), static_cast<float>(value_at(name, share_of(index++)))) << name;
     }
 }
 

@@ -5,6 +5,7 @@
 namespace vorlane::ofx {
 namespace {
 
+constexpr int kShortestPeriod = 1;
 constexpr int kLongestPeriod = 120;
 
 void set_labels(OFX::ParamDescriptor& param, const Labels& labels) {
@@ -38,30 +39,45 @@ void ControlPage::add_group(const char* name, Labels labels, const char* hint, G
     });
 }
 
+Declared ControlPage::declared_slider(const Field<SliderValue>& field, const SliderOptions& options) {
+    State defaults = default_state();
+    const SliderValue initial = field(defaults);
+    const Range range = options.range.value_or(initial.range);
+    // A field may have its bounds reversed, which would break the slider in a host that clamps.
+    const auto [min, max] = std::minmax(range.min, range.max);
+    return {.min = min, .max = max, .value = initial.value};
+}
+
+float ControlPage::read_slider(const OFX::DoubleParam& slider, const Declared& declared, OfxTime time) {
+    return static_cast<float>(declared.take(slider.value_at(time)));
+}
+
 OFX::DoubleParam ControlPage::add_slider(const char* name, const char* label, const char* hint,
                                          Field<SliderValue> field, SliderOptions options) {
+    const Declared declared = declared_slider(field, options);
     const auto param = add_param<OFX::DoubleParam>(name, [=](Layout& at, const char*) {
-        State defaults = default_state();
-        const SliderValue initial = field(defaults);
-        const Range range = options.range.value_or(initial.range);
-        // A field may have its bounds reversed, which would break the slider in a host that clamps.
-        const auto [min, max] = std::minmax(range.min, range.max);
-        define_slider(at.desc, name, label, hint, &at.page, &at.group, initial.value, min, max, options.increment, true)
+        define_slider(at.desc, name, label, hint, &at.page, &at.group, declared.value, declared.min, declared.max,
+                      options.increment, true)
             .set_secret(options.hidden);
     });
     if (param && !options.ignored) {
         readings_.push_back(
-            [=](State& state, OfxTime time) { field(state).value = static_cast<float>(param.value_at(time)); });
+            [=](State& state, OfxTime time) { field(state).value = read_slider(param, declared, time); });
     }
     return param;
 }
 
 void ControlPage::add_period(const char* name, const char* hint, Field<int&> field) {
+    State defaults = default_state();
+    const int initial = field(defaults);
     const auto param = add_param<OFX::IntParam>(name, [=](Layout& at, const char*) {
-        State defaults = default_state();
-        define_int_slider(at.desc, name, "Period", hint, &at.page, &at.group, field(defaults), 1, kLongestPeriod, true);
+        define_int_slider(at.desc, name, "Period", hint, &at.page, &at.group, initial, kShortestPeriod, kLongestPeriod,
+                          true);
     });
-    if (param) readings_.push_back([=](State& state, OfxTime time) { field(state) = param.value_at(time); });
+    const Declared declared{.min = kShortestPeriod, .max = kLongestPeriod, .value = static_cast<double>(initial)};
+    if (param) {
+        readings_.push_back([=](State& state, OfxTime time) { field(state) = declared.take(param.value_at(time)); });
+    }
 }
 
 OFX::BooleanParam ControlPage::add_switch(const char* name, Labels labels, Field<bool&> field, SwitchOptions options) {
@@ -92,8 +108,7 @@ OFX::ChoiceParam ControlPage::add_choice(const char* name, const char* label, co
     });
     if (options.apply && (param || options.first_when_missing)) {
         readings_.push_back([=](State& state, OfxTime time) {
-            const int position = param.value_at(time);
-            options.apply(state, position >= 0 && position < std::ssize(options.names) ? position : 0);
+            options.apply(state, chosen_position(param.value_at(time), static_cast<int>(std::ssize(options.names))));
         });
     }
     return param;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ofx/plugin/Controls.h"
+#include "ofx/plugin/Declared.h"
 #include "ofx/plugin/Definitions.h"
 #include "ofx/plugin/EffectContext.h"
 
@@ -45,6 +46,10 @@ protected:
         definitions_.push_back([name, define](Layout& layout) { define(layout, name); });
         return find_param<Param>(name);
     }
+
+    /// The range and default that a slider of `field` declares; `read_slider` takes the host's value into them.
+    static Declared declared_slider(const Field<SliderValue>& field, const SliderOptions& options = {});
+    static float read_slider(const OFX::DoubleParam& slider, const Declared& declared, OfxTime time);
 
     /// When `name` is one of the sliders, the others take its value.
     static void move_together(std::span<OFX::DoubleParam> sliders, const std::string& name, OfxTime time);

@@ -15,6 +15,7 @@ public:
 
 private:
     OFX::DoubleParam translation_;
+    Declared translation_range_;
 };
 
 }  // namespace vorlane::ofx

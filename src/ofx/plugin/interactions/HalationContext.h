@@ -17,6 +17,7 @@ public:
 private:
     OFX::DoubleParam low_, high_;
     OFX::DoubleParam threshold_;  ///< not defined by this page, but read where an effect has it
+    Declared threshold_range_;
     OFX::BooleanParam mask_mode_, enabled_;
 };
 

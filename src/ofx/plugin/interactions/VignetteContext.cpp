@@ -1,5 +1,7 @@
 #include "ofx/plugin/interactions/VignetteContext.h"
 
+#include <limits>
+
 namespace vorlane::ofx {
 
 VignetteContext::VignetteContext(const PageSetup& setup) : ControlPage(setup) {
@@ -30,8 +32,14 @@ VignetteContext::VignetteContext(const PageSetup& setup) : ControlPage(setup) {
 State VignetteContext::update_state(State state, const OFX::RenderArguments& args) {
     state.vignette_options.mask_view.mode = false;
     if (center_) {
+        // The centre declares no range, but the state holds it in floats.
+        constexpr double kLargest = std::numeric_limits<float>::max();
+        const auto within = [](double value, float initial) {
+            return static_cast<float>(Declared{.min = -kLargest, .max = kLargest, .value = initial}.take(value));
+        };
         const auto [x, y] = center_.value_at(args.time);
-        state.vignette_options.position.coord = {static_cast<float>(x), static_cast<float>(y)};
+        const auto [initial_x, initial_y] = default_state().vignette_options.position.coord;
+        state.vignette_options.position.coord = {within(x, initial_x), within(y, initial_y)};
     }
     return ControlPage::update_state(std::move(state), args);
 }
