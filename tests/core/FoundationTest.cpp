@@ -109,37 +109,39 @@ TEST(Files, CopiesBytesAndSparesTheTargetOfAMissingSource) {
 }
 
 TEST(Files, WritingAllGoesOnThroughInterruptionsAndStopsWhereNothingIsTaken) {
-    // A pipe takes a few kilobytes at a time, and a signal without SA_RESTART cuts a write that waits for room short.
-    static std::atomic<int> interruptions = 0;
-    struct sigaction count = {}, previous = {};
-    count.sa_handler = [](int) { ++interruptions; };
-    sigaction(SIGALRM, &count, &previous);
-    int ends[2];
-    ASSERT_EQ(pipe(ends), 0);
-    sigset_t ticks;
-    sigemptyset(&ticks);
-    sigaddset(&ticks, SIGALRM);
-    pthread_sigmask(SIG_BLOCK, &ticks, nullptr);
-    std::string received;
-    std::thread reader([&] {
-        char chunk[1000];
-        for (ssize_t count; (count = read(ends[0], chunk, sizeof chunk)) > 0; std::this_thread::yield())
-            received.append(chunk, count);
-    });
-    pthread_sigmask(SIG_UNBLOCK, &ticks, nullptr);
     std::string sent(4'000'000, 0);
     for (size_t i = 0; i < sent.size(); ++i) sent[i] = static_cast<char>(i * 7 / 5);
-    itimerval every_100_us = {{0, 100}, {0, 100}};
-    setitimer(ITIMER_REAL, &every_100_us, nullptr);
-    EXPECT_TRUE(file::write_all(ends[1], std::as_bytes(std::span(sent))));
-    every_100_us = {};
-    setitimer(ITIMER_REAL, &every_100_us, nullptr);
-    sigaction(SIGALRM, &previous, nullptr);
-    close(ends[1]);
-    reader.join();
-    close(ends[0]);
-    EXPECT_TRUE(received == sent);
-    EXPECT_GT(interruptions, 0);
+
+    // A pipe takes a few kilobytes at a time, and a signal without SA_RESTART cuts a write that waits for room short.
+    // In a child of its own, so that the ticks reach no thread that earlier tests left behind.
+    const auto write_through_interruptions = [&] {
+        static std::atomic<int> interruptions = 0;
+        struct sigaction count = {};
+        count.sa_handler = [](int) { ++interruptions; };
+        sigaction(SIGALRM, &count, nullptr);
+        int ends[2];
+        if (pipe(ends) != 0) _exit(2);
+        sigset_t ticks;
+        sigemptyset(&ticks);
+        sigaddset(&ticks, SIGALRM);
+        pthread_sigmask(SIG_BLOCK, &ticks, nullptr);
+        std::string received;
+        std::thread reader([&] {
+            char chunk[1000];
+            for (ssize_t count; (count = read(ends[0], chunk, sizeof chunk)) > 0; std::this_thread::yield())
+                received.append(chunk, count);
+        });
+        pthread_sigmask(SIG_UNBLOCK, &ticks, nullptr);
+        itimerval every_100_us = {{0, 100}, {0, 100}};
+        setitimer(ITIMER_REAL, &every_100_us, nullptr);
+        const bool written = file::write_all(ends[1], std::as_bytes(std::span(sent)));
+        every_100_us = {};
+        setitimer(ITIMER_REAL, &every_100_us, nullptr);
+        close(ends[1]);
+        reader.join();
+        _exit(written && received == sent && interruptions > 0 ? 0 : 1);
+    };
+    EXPECT_EXIT(write_through_interruptions(), testing::ExitedWithCode(0), "");
 
     const TemporaryFolder folder;
     const auto write_to_a_device_that_takes_nothing = [&] {

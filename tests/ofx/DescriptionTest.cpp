@@ -75,8 +75,8 @@ std::vector<std::string> names(const Rig& rig) {
 }
 
 // Projects store the identifiers and rely on the defaults, so any change to these listings must be deliberate. Each
-// line was checked against the documented parameter tables of the pages, not merely taken from what we describe. The
-// one departure is the film resolution, whose documented bounds run from 100 down to 0: a host is given them in order.
+// line was checked by hand against the controls that each page is meant to have, not merely taken from what we
+// describe. The film resolution's own limits run from 100 down to 0; a host is given them in order, as 0 to 100.
 TEST(Description, ListsTheControlsOfEachBundle) {
     const std::pair<std::string, std::string> bundles[] = {
         {"VorlaneFalseColors", "com.vorlane.false_colors.v5"},

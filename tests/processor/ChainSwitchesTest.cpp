@@ -12,8 +12,8 @@
 #include "processor/Post.h"
 #include "support/Gpu.h"
 
-// The tables below follow the chain's documented switch table: which section's include switch makes which kernels,
-// and which enabled switches turn each of them on.
+// The tables below are written by hand from the rules by which the film is put together, not taken from what `Base`
+// and `Post` do: which section's include switch makes which kernels, and which enabled switches turn each of them on.
 
 namespace vorlane::test {
 namespace {

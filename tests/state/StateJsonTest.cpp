@@ -13,8 +13,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 using testing::HasSubstr;
 
-/// The default document. Every key, its place, its value and each class version in it were checked against the
-/// documented defaults of the state and the documented layout of its JSON form, not merely taken from what we write.
+/// The default document. Every key, its place, its value and each class version in it were checked by hand against
+/// the defaults that the state is meant to have and the layout of its JSON form, not merely taken from what we write.
 std::string default_text() { return test::read_file(VORLANE_DEFAULT_STATE_JSON); }
 
 Json default_document() { return Json::parse(default_text()); }
