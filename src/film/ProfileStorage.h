@@ -41,8 +41,8 @@ public:
     /// is as good.
     Error add(const ProfileInfo& profile, bool force);
 
-    /// As `add`, under the lock that the caller holds: on a connection of its own, or on the caller's and within its
-    /// transaction.
+    /// As `add`, without taking the storage's lock: on a connection of its own, or on the caller's and within its
+    /// transaction. The lock is the storage's own, so a caller from outside must be the storage's only user meanwhile.
     Error unsafe_add(const ProfileInfo& profile, bool force);
     Error unsafe_add(Database& storage, const ProfileInfo& profile, bool force);
 
