@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -31,9 +33,9 @@ private:
 
 bool same_time(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
 
-/// Each write or truncation moves the modification time on, which the kernel keeps finer than its clock tick for a file
-/// whose times have been looked at since its last change, as ours have. The change time would also move when another
-/// file takes this one's name, though what was opened stays whole.
+/// Each write or truncation moves the modification time on, though on some file systems and kernels only once a clock
+/// tick; the second reading below catches what that misses. The change time would also move when another file takes
+/// this one's name, though what was opened stays whole.
 bool same_version(const struct stat& a, const struct stat& b) {
     return a.st_size == b.st_size && same_time(a.st_mtim, b.st_mtim);
 }
@@ -51,6 +53,17 @@ ssize_t read_fully(int descriptor, std::span<std::byte> bytes) {
     return static_cast<ssize_t>(filled);
 }
 
+/// The file from its start, with one byte more than `size` to notice that it grows; nothing when reading fails.
+template <class Container>
+std::optional<Container> read_from_start(int descriptor, size_t size) {
+    Container bytes(size + 1, 0);
+    if (::lseek(descriptor, 0, SEEK_SET) != 0) return std::nullopt;
+    const ssize_t count = read_fully(descriptor, std::as_writable_bytes(std::span(bytes)));
+    if (count < 0) return std::nullopt;
+    bytes.resize(static_cast<size_t>(count));
+    return bytes;
+}
+
 }  // namespace
 
 template <class Container>
@@ -61,13 +74,15 @@ nonstd::expected<Container, ReadFailure> read_whole_file(const std::string& path
     if (file.get() < 0 || ::fstat(file.get(), &before) != 0 || !S_ISREG(before.st_mode)) {
         return nonstd::make_unexpected(ReadFailure::missing);
     }
-    // One byte more than the file has, to notice that it grows.
-    Container bytes(static_cast<size_t>(before.st_size) + 1, 0);
-    const ssize_t count = read_fully(file.get(), std::as_writable_bytes(std::span(bytes)));
-    if (count < 0 || ::fstat(file.get(), &after) != 0) return nonstd::make_unexpected(ReadFailure::missing);
-    if (count != before.st_size || !same_version(before, after)) return nonstd::make_unexpected(ReadFailure::changed);
-    bytes.pop_back();
-    return bytes;
+    const auto size = static_cast<size_t>(before.st_size);
+    // A byte that was written after the first reading took it differs in the second.
+    auto first = read_from_start<Container>(file.get(), size);
+    const auto second = first ? read_from_start<Container>(file.get(), size) : std::nullopt;
+    if (!second || ::fstat(file.get(), &after) != 0) return nonstd::make_unexpected(ReadFailure::missing);
+    if (first->size() != size || *first != *second || !same_version(before, after)) {
+        return nonstd::make_unexpected(ReadFailure::changed);
+    }
+    return std::move(*first);
 }
 
 template nonstd::expected<std::string, ReadFailure> read_whole_file(const std::string&);
