@@ -14,11 +14,13 @@ LutProfile::LutProfile(const void* command_queue, _VRLN_StreamSpace_ space, VRLN
     : Command(command_queue, wait_until_completed), space_(std::move(space)), direction_(direction) {}
 
 Error LutProfile::load_image(const std::vector<uint8_t>& bytes, Lut& lut) const {
-    // A header that declares a size no LUT has is refused before the picture is decoded: a few hundred kilobytes may
-    // declare gigabytes of pixels.
-    if (const auto size = declared_size(bytes)) {
-        if (const Error error = CLutSquareInput::check_shape(size->width, size->height)) return error;
+    // The size is checked before the picture is decoded, since a few hundred kilobytes may declare gigabytes of pixels;
+    // so a picture whose header does not tell its size is not decoded at all.
+    const auto size = declared_size(bytes);
+    if (!size) {
+        return Error(CommonError::NOT_SUPPORTED, error_string("A LUT picture is PNG, JPEG, TIFF, WebP or BMP"));
     }
+    if (const Error error = CLutSquareInput::check_shape(size->width, size->height)) return error;
     CLutSquareInput square(get_command_queue());
     if (const Error error = square.load_from_image(bytes)) return error;
     if (const Error error = square.check_shape()) return error;

@@ -199,18 +199,27 @@ TEST_F(Profiles, AFileThatCannotBeUsedPassesTheFrameThroughAndIsLogged) {
 }
 
 TEST_F(Profiles, APictureTooBigForAnyLutIsRefusedByItsHeaderAlone) {
-    // A decoder would first take gigabytes for it, and then fail for want of pixels.
-    const std::vector<uint8_t> huge = png_header_of(16384, 16384);
-    write_file(folder_ / "huge", multi_lut_file({huge, huge, huge}, kKey));
-    catalogues_.add_film({.id = "huge", .lut_path = folder_ / "huge"});
-
+    // A decoder would first take gigabytes for either, and then fail for want of pixels. The second is in a format
+    // whose header we do not read, so nothing tells its size before it is decoded.
+    const std::string portable_pixmap = "P6\n16384 16384\n255\n";
+    const std::pair<std::vector<uint8_t>, std::string> cases[] = {
+        {png_header_of(16384, 16384), "An image of 16384x16384 is not a square LUT"},
+        {{portable_pixmap.begin(), portable_pixmap.end()}, "A LUT picture is PNG, JPEG, TIFF, WebP or BMP"},
+    };
     const auto bundle = load();
-    host::Instance effect(bundle, {{"precisionComputation", "normal"}});
-    effect.set("profileList", "huge");
-    for (const double time : {0, 1, 2}) EXPECT_EQ(effect.render(source_, {.time = time}), source_);
-    EXPECT_THAT(effect.take_messages(), testing::IsEmpty());
-    EXPECT_THAT(logged(), HasSubstr("ERROR :  **********  Film Profile Cache error: Vorlane error: An image of "
-                                    "16384x16384 is not a square LUT"));
+    for (const auto& [huge, refusal] : cases) {
+        SCOPED_TRACE(refusal);
+        write_file(folder_ / "huge", multi_lut_file({huge, huge, huge}, kKey));
+        catalogues_.add_film({.id = refusal, .lut_path = folder_ / "huge"});
+
+        host::Instance effect(bundle, {{"precisionComputation", "normal"}});
+        effect.set("profileList", refusal);
+        const size_t before = logged().size();
+        for (const double time : {0, 1, 2}) EXPECT_EQ(effect.render(source_, {.time = time}), source_);
+        EXPECT_THAT(effect.take_messages(), testing::IsEmpty());
+        EXPECT_THAT(logged().substr(before),
+                    HasSubstr("ERROR :  **********  Film Profile Cache error: Vorlane error: " + refusal));
+    }
 }
 
 TEST_F(Profiles, ADamagedCacheOfALutFileIsRenewedOrReportedAndNeverStopsARender) {
