@@ -15,8 +15,11 @@ namespace {
 // A thin frame would ask for a grain texture of millions of texels in length. It gets coarser grain instead.
 constexpr float kLongestGrainSide = 16384;
 
-// A stored state can hold any canvas. The grain texture then has at most twice as many texels as the usual canvas.
-constexpr float kMostGrainTexels = 2 * 5200 * 3100;
+constexpr State::Grain::CanvasSize kUsualCanvas;
+
+// A stored state can hold any canvas. Held to the usual canvas's longer side on each side, a canvas costs no more grain
+// texels than the usual one does on a frame of some shape.
+constexpr float kLongestCanvasSide = std::max(kUsualCanvas.width, kUsualCanvas.height);
 
 // The sliders' extremes soften an 8K frame by a radius of about 250 pixels.
 constexpr float kLargestResolutionRadius = 256;
@@ -26,13 +29,21 @@ float larger_ratio(float width, float height, float other_width, float other_hei
     return std::max(width / other_width, height / other_height);
 }
 
+/// Finite and positive; a side that is not a number is the usual canvas's.
+State::Grain::CanvasSize bounded(const State::Grain::CanvasSize& canvas) {
+    const auto side = [](float value, float usual) {
+        return std::isnan(value) ? usual : math::limit(value, 1.0f, kLongestCanvasSide);
+    };
+    return {side(canvas.width, kUsualCanvas.width), side(canvas.height, kUsualCanvas.height)};
+}
+
 }  // namespace
 
 GrainKernel::GrainKernel(const void* command_queue, const std::string& name, const State& state, Texture source,
                          Texture destination, bool wait_until_completed, const std::string& library_path)
     : Kernel(command_queue, name, std::move(source), std::move(destination), wait_until_completed, library_path),
       grain_(state.grain_options),
-      canvas_size_(grain_.canvas_size) {}
+      canvas_size_(bounded(grain_.canvas_size)) {}
 
 void GrainKernel::process() {
     if (!get_source() || !get_destination()) return;
@@ -50,9 +61,7 @@ FilmGrainGenerator::Options GrainKernel::get_options() const {
 float GrainKernel::get_grain_scale_factor() const {
     const Texture& frame = get_destination();
     const auto width = static_cast<float>(frame->get_width()), height = static_cast<float>(frame->get_height());
-    const float ratio = larger_ratio(canvas_size_.width, canvas_size_.height, width, height);
-    // A canvas that is not a number makes a texture of about one texel; a huge one, of the most texels.
-    return math::limit(ratio, 1 / std::max(width, height), std::sqrt(kMostGrainTexels / (width * height)));
+    return larger_ratio(canvas_size_.width, canvas_size_.height, width, height);
 }
 
 float GrainKernel::get_resolution_radius() const {

@@ -19,6 +19,7 @@ public:
     /// Leaves the canvas size as it was at construction.
     void update_state(const State& state) { grain_ = state.grain_options; }
 
+    /// The state's canvas at construction, held to finite sides between a pixel and the usual canvas's longer side.
     State::Grain::CanvasSize get_canvas_size() const { return canvas_size_; }
     FilmGrainGenerator::Options get_options() const;
 

@@ -175,6 +175,18 @@ TEST_P(Grain, FilmResolutionKeepsDetailInBothFilmTypes) {
     EXPECT_GT(std::abs(softest[0] - softest[1]), 0.005);
 }
 
+// Analogue grain covers the film's canvas in the frame's shape, so frames to which the canvas stands in one ratio get
+// grain of one fineness, whatever their shape: here the width binds for both.
+TEST(AnalogueGrain, IsAsFineOnATallFrameAsOnAWideOneThatTheCanvasScalesAlike) {
+    const host::Bundle bundle{bundle_path("VorlaneFilm")};
+    const host::Settings grain = {{"grainEnabled", true}, {"grainTypeGenerator", 0}};
+    const Picture tall = render(bundle, flat(kMidGrey, 1080, 1920), grain);
+    const Picture wide = render(bundle, flat(kMidGrey, 1080, 644), grain);
+    EXPECT_NEAR(coarseness(tall), coarseness(wide), 0.01);
+    EXPECT_NEAR(correlation(tall, 0, 1), correlation(wide, 0, 1), 0.01);
+    EXPECT_NEAR(deviation(tall) / deviation(wide), 1, 0.03);
+}
+
 TEST_P(Grain, StaysFiniteAtTheExtremesOnFramesOfAnyShape) {
     host::Settings extreme = {{"grainSizeScale", 12}, {"grainResolutionFactor", 0}};
     for (const char* slider : {"grainAmount", "grainShadows", "grainMidtones", "grainHighlights", "grainColorAmount"}) {

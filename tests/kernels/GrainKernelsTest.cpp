@@ -35,6 +35,46 @@ TEST(LargeGrainKernels, TheGrainTextureCoversTheCanvasWithinBounds) {
     }
 }
 
+TEST(LargeGrainKernels, ScaleTheCanvasByItsLargerRatioToAFrameOfAnyShape) {
+    // The factors of 5200x3100 to each frame; the first and the last share theirs, their grain textures their width.
+    struct Case {
+        size_t width, height;
+        float factor;
+        size_t grain_width, grain_height;
+    };
+    const Case cases[] = {{1080, 1920, 4.8148f, 5200, 9244},
+                          {1080, 1350, 4.8148f, 5200, 6500},
+                          {3840, 1080, 2.8704f, 11022, 3100},
+                          {1080, 644, 4.8148f, 5200, 3100}};
+    for (const auto& [width, height, factor, grain_width, grain_height] : cases) {
+        const Texture frame = frame_of(width, height);
+        const FilmGrainKernel kernel(queue(), State(), frame, frame);
+        EXPECT_NEAR(kernel.get_grain_scale_factor(), factor, 1e-4) << width << "x" << height;
+        const TextureDesc desc = kernel.make_grain_desc();
+        EXPECT_EQ(std::pair(desc.width, desc.height), std::pair(grain_width, grain_height)) << width << "x" << height;
+    }
+}
+
+TEST(GrainKernels, HoldAStoredCanvasToFinitePositiveSides) {
+    struct Case {
+        float width, height, held_width, held_height;
+    };
+    const Case cases[] = {{NAN, NAN, 5200, 3100},
+                          {1e30f, -1e30f, 5200, 1},
+                          {INFINITY, 0, 5200, 1},
+                          {-INFINITY, 7000, 1, 5200},
+                          {26, 6, 26, 6}};
+    const Texture frame = frame_of(48, 27);
+    for (const auto& [width, height, held_width, held_height] : cases) {
+        State state;
+        state.grain_options.canvas_size = {width, height};
+        const FilmGrainKernel kernel(queue(), state, frame, frame);
+        EXPECT_EQ(kernel.get_canvas_size().width, held_width) << width << "x" << height;
+        EXPECT_EQ(kernel.get_canvas_size().height, held_height) << width << "x" << height;
+        EXPECT_TRUE(std::isfinite(kernel.get_grain_scale_factor())) << width << "x" << height;
+    }
+}
+
 TEST(GrainKernels, FollowTheStateButKeepTheirFirstCanvas) {
     const Texture frame = frame_of(192, 108);
     State state;
