@@ -57,8 +57,9 @@ TEST_P(WrittenControls, StayInTheirRangesWhateverTheEditedOneHolds) {
             for (const Numeric& other : numerics) {
                 const host::Parameter& written = effect.parameter(other.parameter.name);
                 if (written.name == edited.parameter.name || could_be_entered(written)) continue;
-                strays << "\n" << written.value() << " in " << written.name << " after " << edited.parameter.name
-                       << " at " << number;
+                strays << "\n"
+                       << written.value() << " in " << written.name << " after " << edited.parameter.name << " at "
+                       << number;
                 ++count;
             }
         }
