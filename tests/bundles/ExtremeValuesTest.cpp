@@ -1,11 +1,9 @@
 #include <algorithm>
-#include <climits>
 #include <cmath>
-#include <limits>
-#include <set>
 
 #include <gmock/gmock.h>
 
+#include "bundles/support/Numerics.h"
 #include "support/Bundles.h"
 #include "support/Quickly.h"
 
@@ -14,74 +12,6 @@
 // the parameter declares.
 namespace vorlane::test {
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-/// Whether the parameter's stage draws random numbers, so that no two of its frames are alike.
-bool is_random(const host::Parameter& parameter) {
-    static const std::set<std::string> kRandomGroups = {"grainGroup", "filmBreath", "gateWeave"};
-    const auto parents = parameter.properties.all<std::string>(kOfxParamPropParent);
-    return !parents.empty() && kRandomGroups.contains(parents[0]);
-}
-
-/// A numeric parameter as the bundle describes it.
-struct Numeric {
-    const host::Parameter& parameter;
-
-    bool is_choice() const { return parameter.type == kOfxParamTypeChoice; }
-
-    std::vector<double> bounds(const char* property, double none) const {
-        std::vector<double> bounds = parameter.properties.numbers(property);
-        bounds.resize(parameter.components(), none);
-        return bounds;
-    }
-
-    /// One number in every component.
-    host::Value everywhere(double number) const { return std::vector<double>(parameter.components(), number); }
-
-    /// What an entry outside the declared range counts as.
-    host::Value counterpart(double number) const {
-        if (is_choice()) return 0;
-        if (std::isnan(number)) return parameter.value();
-        const auto least = bounds(kOfxParamPropMin, -std::numeric_limits<double>::max());
-        const auto most = bounds(kOfxParamPropMax, std::numeric_limits<double>::max());
-        std::vector<double> numbers;
-        for (size_t i = 0; i < least.size(); ++i) numbers.push_back(std::clamp(number, least[i], most[i]));
-        return numbers;
-    }
-
-    /// The extremes of the parameter's kind.
-    std::vector<double> extremes() const {
-        if (parameter.is_whole()) {
-            std::vector<double> whole = {INT_MIN, INT_MAX};
-            if (is_choice()) whole.insert(whole.end(), {-1, static_cast<double>(parameter.options().size())});
-            return whole;
-        }
-        return {kNaN, kInfinity, -kInfinity, 1e30, -1e30, 3e9, -3e9};
-    }
-};
-
-std::vector<Numeric> numerics_of(const host::Bundle& bundle) {
-    std::vector<Numeric> numerics;
-    for (const host::Parameter& parameter : bundle.descriptor().parameters) {
-        if (parameter.components() > 0 && parameter.type != kOfxParamTypeBoolean) numerics.push_back({parameter});
-    }
-    return numerics;
-}
-
-/// Every section switched on, but for the false colours, whose zones would hide what lies under them; and the random
-/// sections only when `random` is set.
-host::Settings sections_on(const host::Bundle& bundle, bool random) {
-    host::Settings settings;
-    for (const host::Parameter& parameter : bundle.descriptor().parameters) {
-        if (parameter.type == kOfxParamTypeBoolean && parameter.name.ends_with("Enabled") &&
-            parameter.name != "falseColorEnabled" && (random || !is_random(parameter))) {
-            settings.emplace_back(parameter.name, true);
-        }
-    }
-    return settings;
-}
 
 bool is_finite(const Picture& picture) {
     return std::ranges::all_of(picture.pixels, [](const Pixel& pixel) {

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <gmock/gmock.h>
 
 #include "host/Overlay.h"
@@ -34,6 +36,40 @@ TEST_F(PositionInteract, TheCentreFollowsADragAndNothingElse) {
     EXPECT_EQ(dragging(), false);
     EXPECT_EQ(effect.open_edits, 0);
     EXPECT_FALSE(overlay.event(kOfxInteractActionDraw));
+}
+
+TEST_F(PositionInteract, APointThatTheProjectCannotPlaceLeavesTheCentreAlone) {
+    constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInfinity = std::numeric_limits<double>::infinity();
+    const struct {
+        OfxPointD project, pen;
+    } kUnplaced[] = {
+        {{0, 0}, {960, 540}},
+        {{0, 1080}, {0, 540}},
+        {{-1920, 1080}, {960, 540}},
+        {{kNaN, 1080}, {0, 0}},
+        {{kInfinity, kInfinity}, {0, 0}},
+        {{1920, 1080}, {kNaN, 540}},
+        {{1920, 1080}, {kInfinity, -kInfinity}},
+        {{1e-300, 1e-300}, {1e300, 1e300}},
+    };
+    host::Overlay overlay(effect);
+    for (const auto& [project, pen] : kUnplaced) {
+        SCOPED_TRACE(testing::Message() << project.x << "x" << project.y << " at " << pen.x << ", " << pen.y);
+        effect.properties.set(kOfxImageEffectPropProjectSize, {project.x, project.y});
+        overlay.pen_down(pen.x, pen.y);
+        overlay.pen_up(pen.x, pen.y);
+        EXPECT_EQ(centre(), (Value{0.1, 0.2}));
+
+        // A drag that leaves the project keeps the last point that it placed.
+        effect.properties.set(kOfxImageEffectPropProjectSize, {1920.0, 1080.0});
+        overlay.pen_down(480, 810);
+        effect.properties.set(kOfxImageEffectPropProjectSize, {project.x, project.y});
+        overlay.pen_motion(pen.x, pen.y);
+        overlay.pen_up(pen.x, pen.y);
+        EXPECT_EQ(centre(), (Value{-0.5, 0.5}));
+        effect.parameter("vignettePosition").store({0.1, 0.2});
+    }
 }
 
 TEST_F(PositionInteract, LosingFocusEndsADrag) {

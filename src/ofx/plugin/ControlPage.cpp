@@ -48,23 +48,20 @@ Declared ControlPage::declared_slider(const Field<SliderValue>& field, const Sli
     return {.min = min, .max = max, .value = initial.value};
 }
 
-float ControlPage::read_slider(const OFX::DoubleParam& slider, const Declared& declared, OfxTime time) {
-    return static_cast<float>(declared.take(slider.value_at(time)));
-}
-
-OFX::DoubleParam ControlPage::add_slider(const char* name, const char* label, const char* hint,
-                                         Field<SliderValue> field, SliderOptions options) {
+Slider ControlPage::add_slider(const char* name, const char* label, const char* hint, Field<SliderValue> field,
+                               SliderOptions options) {
     const Declared declared = declared_slider(field, options);
-    const auto param = add_param<OFX::DoubleParam>(name, [=](Layout& at, const char*) {
+    const auto define = [=](Layout& at, const char*) {
         define_slider(at.desc, name, label, hint, &at.page, &at.group, declared.value, declared.min, declared.max,
                       options.increment, true)
             .set_secret(options.hidden);
-    });
-    if (param && !options.ignored) {
+    };
+    const Slider slider(add_param<OFX::DoubleParam>(name, define), declared);
+    if (slider && !options.ignored) {
         readings_.push_back(
-            [=](State& state, OfxTime time) { field(state).value = read_slider(param, declared, time); });
+            [=](State& state, OfxTime time) { field(state).value = static_cast<float>(slider.value_at(time)); });
     }
-    return param;
+    return slider;
 }
 
 void ControlPage::add_period(const char* name, const char* hint, Field<int&> field) {
@@ -133,10 +130,12 @@ OFX::IntParam ControlPage::add_hash(const char* name, const char* label, bool pe
     });
 }
 
-void ControlPage::move_together(std::span<OFX::DoubleParam> sliders, const std::string& name, OfxTime time) {
+void ControlPage::move_together(std::span<Slider> sliders, const std::string& name, OfxTime time) {
     const auto moved = std::ranges::find_if(sliders, [&](const auto& slider) { return slider.is(name); });
     if (moved == sliders.end()) return;
 
+    // Taken into the moved slider's range here, and into each other's as it is written: the host may have left any
+    // number in the moved one.
     const double value = moved->value_at(time);
     for (auto& slider : sliders) {
         if (!slider.is(name)) slider.set_value(value);

@@ -6,6 +6,7 @@
 #include "ofx/plugin/Declared.h"
 #include "ofx/plugin/Definitions.h"
 #include "ofx/plugin/EffectContext.h"
+#include "ofx/plugin/Slider.h"
 
 namespace vorlane::ofx {
 
@@ -28,8 +29,8 @@ protected:
     using EffectContext::EffectContext;
 
     void add_group(const char* name, Labels labels, const char* hint, GroupOptions options = {});
-    OFX::DoubleParam add_slider(const char* name, const char* label, const char* hint, Field<SliderValue> field,
-                                SliderOptions options = {});
+    Slider add_slider(const char* name, const char* label, const char* hint, Field<SliderValue> field,
+                      SliderOptions options = {});
     /// A number of frames.
     void add_period(const char* name, const char* hint, Field<int&> field);
     /// Without a field, the page reads it itself.
@@ -47,12 +48,11 @@ protected:
         return find_param<Param>(name);
     }
 
-    /// The range and default that a slider of `field` declares; `read_slider` takes the host's value into them.
+    /// The range and default that a slider of `field` declares.
     static Declared declared_slider(const Field<SliderValue>& field, const SliderOptions& options = {});
-    static float read_slider(const OFX::DoubleParam& slider, const Declared& declared, OfxTime time);
 
     /// When `name` is one of the sliders, the others take its value.
-    static void move_together(std::span<OFX::DoubleParam> sliders, const std::string& name, OfxTime time);
+    static void move_together(std::span<Slider> sliders, const std::string& name, OfxTime time);
 
 private:
     std::vector<std::function<void(Layout&)>> definitions_;

@@ -4,7 +4,8 @@
 #include <cmath>
 
 // A host restoring a project, an expression or a script can hand any number, and OpenFX does not promise that hosts
-// clamp. Every value that a page reads from a host is taken here into what the plug-in declared for it.
+// clamp. Every value that a page reads from a host, or writes into its own controls, is taken here into what the
+// plug-in declared for it.
 namespace vorlane::ofx {
 
 /// The range that the plug-in gives the host for a number (not the display range), and its default.

@@ -1,10 +1,27 @@
 #include "ofx/plugin/PositionInteract.h"
 
+#include <cmath>
 #include <utility>
 
 #include "ofx/plugin/Interaction.h"
+#include "ofx/support/Log.h"
 
 namespace vorlane::ofx {
+namespace {
+
+/// Where the pen lies as the point counts it; nothing where the host reports a project without a size, or a pen or a
+/// project so far out that the point would not be a finite number, which the vignette could not place.
+std::optional<OfxPointD> point_at(OfxPointD pen, OfxPointD project) {
+    const auto along = [](double at, double length) { return 2 * (at / length - 0.5); };
+    const auto has_length = [](double length) { return length > 0 && std::isfinite(length); };
+    const OfxPointD point{along(pen.x, project.x), along(pen.y, project.y)};
+    if (!has_length(project.x) || !has_length(project.y) || !std::isfinite(point.x) || !std::isfinite(point.y)) {
+        return std::nullopt;
+    }
+    return point;
+}
+
+}  // namespace
 
 PositionHandle::PositionHandle(OfxInteractHandle handle, OFX::ImageEffect& effect, const char* position,
                                const char* interaction)
@@ -20,6 +37,7 @@ bool PositionHandle::penDown(const OFX::PenArgs& args) {
     if (!takes_pen()) return false;
 
     drag_ = Drag::dragging;
+    last_position_.reset();
     {
         const OFX::EditBlock edit(effect_, interaction_.name());
         interaction_.set_value(true);
@@ -32,10 +50,16 @@ bool PositionHandle::penMotion(const OFX::PenArgs& args) {
     if (!takes_pen()) return false;
     if (drag_ != Drag::dragging) return true;
 
-    const OfxPointD size = effect_.project_size();
-    last_position_ = {2 * (args.position.x / size.x - 0.5), 2 * (args.position.y / size.y - 0.5)};
+    const OfxPointD project = effect_.project_size();
+    const auto point = point_at(args.position, project);
+    if (!point) {
+        OFX::Log::error("Pen at %g, %g has no place in a project of %g x %g", args.position.x, args.position.y,
+                        project.x, project.y);
+        return true;
+    }
+    last_position_ = point;
     const OFX::EditBlock edit(effect_, position_.name());
-    position_.set_value(last_position_);
+    position_.set_value(*point);
     return true;
 }
 
@@ -47,7 +71,7 @@ bool PositionHandle::penUp(const OFX::PenArgs&) {
     const OFX::EditBlock edit(effect_, position_.name());
     interaction_.set_value(false);
     // A release whose press went elsewhere must not throw the point back to where an earlier drag left it.
-    if (was_dragging) position_.set_value(last_position_);
+    if (was_dragging && last_position_) position_.set_value(*last_position_);
     return true;
 }
 

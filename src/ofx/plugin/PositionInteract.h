@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "ofx/support/Interact.h"
 #include "ofx/support/Params.h"
 
@@ -25,7 +27,7 @@ private:
     Drag drag_ = Drag::none;
     OFX::Double2DParam position_;
     OFX::BooleanParam interaction_;
-    OfxPointD last_position_{};
+    std::optional<OfxPointD> last_position_;  ///< that this drag has placed
     bool host_has_handle_ = false;
 };
 

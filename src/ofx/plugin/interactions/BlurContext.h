@@ -16,7 +16,7 @@ public:
     State changed_param(State state, const OFX::InstanceChangedArgs& args, const std::string& name) override;
 
 private:
-    std::array<OFX::DoubleParam, 3> radii_;
+    std::array<Slider, 3> radii_;
     OFX::BooleanParam gang_;
 };
 

@@ -128,15 +128,11 @@ void FilmPrintContext::remember_medium() {
     OFX::Log::print("Print Film profile[%i] with hash %i", position, hash);
     hash_.set_value(hash);
     target_white_.set_enabled(medium->white_point);
-    if (!medium->white_point) target_white_.set_value(default_state().print_options.print_media.iso_index);
+    if (!medium->white_point) target_white_.reset();
 }
 
 void FilmPrintContext::reset_filters() {
-    const State::ColorHead& initial = default_state().print_options.color_head;
-    auto& [yellow, magenta, cyan] = filters_;
-    yellow.set_value(initial.yellow.value);
-    magenta.set_value(initial.magenta.value);
-    cyan.set_value(initial.cyan.value);
+    for (Slider& filter : filters_) filter.reset();
 }
 
 void FilmPrintContext::apply_medium(State& state) const {

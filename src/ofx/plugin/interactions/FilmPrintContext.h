@@ -33,9 +33,9 @@ private:
 
     OFX::ChoiceParam list_;
     OFX::PushButtonParam download_;
-    OFX::DoubleParam target_white_;
+    Slider target_white_;
     OFX::IntParam hash_;
-    std::array<OFX::DoubleParam, 3> filters_;  ///< yellow, magenta and cyan
+    std::array<Slider, 3> filters_;  ///< yellow, magenta and cyan
     OFX::BooleanParam gang_;
 
     OptionValues<Medium> media_;  ///< of `list_`

@@ -5,10 +5,8 @@ namespace vorlane::ofx {
 GateWeaveContext::GateWeaveContext(const PageSetup& setup) : ControlPage(setup) {
     add_group("gateWeave", "Gate Weave", "Gate Weave");
     add_period("gateWeavePeriod", "Gate Weave Duration In Frames", STATE_FIELD(gate_weave.period));
-    const auto translation = STATE_FIELD(gate_weave.translate_curve_x.impact);
-    translation_ =
-        add_slider("gateWeaveOffset", "Translation", "Translation Gate Weave Impact", translation, {.hidden = true});
-    translation_range_ = declared_slider(translation);
+    translation_ = add_slider("gateWeaveOffset", "Translation", "Translation Gate Weave Impact",
+                              STATE_FIELD(gate_weave.translate_curve_x.impact), {.hidden = true});
     add_slider("gateWeaveOffset_x", "Translation X", "Horizontal translation Gate Weave Impact",
                STATE_FIELD(gate_weave.translate_curve_x.impact));
     add_slider("gateWeaveOffset_y", "Translation Y", "Vertical translation Gate Weave Impact",
@@ -24,7 +22,7 @@ GateWeaveContext::GateWeaveContext(const PageSetup& setup) : ControlPage(setup) 
 State GateWeaveContext::update_state(State state, const OFX::RenderArguments& args) {
     // The hidden slider feeds both directions, and the slider of each direction then overrides it.
     if (translation_) {
-        state.gate_weave.translate_curve_y.impact.value = read_slider(translation_, translation_range_, args.time);
+        state.gate_weave.translate_curve_y.impact.value = static_cast<float>(translation_.value_at(args.time));
     }
     return ControlPage::update_state(std::move(state), args);
 }

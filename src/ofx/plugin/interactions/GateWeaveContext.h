@@ -14,8 +14,7 @@ public:
     State update_state(State state, const OFX::RenderArguments& args) override;
 
 private:
-    OFX::DoubleParam translation_;
-    Declared translation_range_;
+    Slider translation_;
 };
 
 }  // namespace vorlane::ofx

@@ -26,8 +26,8 @@ HalationContext::HalationContext(const PageSetup& setup) : ControlPage(setup) {
     enabled_ = add_switch("halationEnabled", "Enabled", STATE_FIELD(halation_options.enabled),
                           {.starts_on = is_led_by(kFeatures), .off_when_missing = true});
 
-    threshold_ = find_param<OFX::DoubleParam>("halationExposureThreshold");
-    threshold_range_ = declared_slider(STATE_FIELD(halation_options.exposure.threshold));
+    threshold_ = Slider(find_param<OFX::DoubleParam>("halationExposureThreshold"),
+                        declared_slider(STATE_FIELD(halation_options.exposure.threshold)));
 }
 
 State HalationContext::changed_param(State state, const OFX::InstanceChangedArgs& args, const std::string& name) {
@@ -44,7 +44,7 @@ State HalationContext::changed_param(State state, const OFX::InstanceChangedArgs
 State HalationContext::update_state(State state, const OFX::RenderArguments& args) {
     state = ControlPage::update_state(std::move(state), args);
     State::Halation& halation = state.halation_options;
-    if (threshold_) halation.exposure.threshold.value = read_slider(threshold_, threshold_range_, args.time);
+    if (threshold_) halation.exposure.threshold.value = static_cast<float>(threshold_.value_at(args.time));
     if (enabled_ && mask_mode_.is_enabled() != halation.enabled) mask_mode_.set_enabled(halation.enabled);
     return state;
 }

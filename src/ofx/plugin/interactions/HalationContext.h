@@ -15,9 +15,8 @@ public:
     State update_state(State state, const OFX::RenderArguments& args) override;
 
 private:
-    OFX::DoubleParam low_, high_;
-    OFX::DoubleParam threshold_;  ///< not defined by this page, but read where an effect has it
-    Declared threshold_range_;
+    Slider low_, high_;
+    Slider threshold_;  ///< not defined by this page, but read where an effect has it
     OFX::BooleanParam mask_mode_, enabled_;
 };
 

@@ -147,7 +147,7 @@ void InputContext::fill_camera_selectors() {
 
 void InputContext::reset_exposure_compensation() {
     exposure_.delete_all_keys();
-    exposure_.set_value(0);
+    exposure_.reset();
 }
 
 bool InputContext::find_camera_profile(State::CLutFile& reference) const {

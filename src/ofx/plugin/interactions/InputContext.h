@@ -37,7 +37,7 @@ private:
     OFX::StrChoiceParam source_;
     Step vendor_, model_, format_;
     OFX::PushButtonParam download_;
-    OFX::DoubleParam exposure_;
+    Slider exposure_;
 };
 
 }  // namespace vorlane::ofx
