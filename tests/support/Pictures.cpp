@@ -1,5 +1,6 @@
 #include "support/Pictures.h"
 
+#include <algorithm>
 #include <tuple>
 
 #include <opencv2/imgcodecs.hpp>
@@ -23,36 +24,82 @@ Bytes encoded(const char* extension, const std::vector<int>& options = {}) {
     return bytes;
 }
 
-/// An 8x8 lossy WebP whose frame libwebp refuses, carrying the mark of a medical picture at byte 128.
-Bytes webp_over_a_medical_mark() {
-    Bytes bytes = bytes_of("RIFF");
-    append_little_endian(bytes, 254, 4);
-    append(bytes, "WEBPVP8 ");
-    append_little_endian(bytes, 242, 4);
-    bytes.insert(bytes.end(),
-                 {0x9D, 0x01, 0x2A, 0x9D, 0x01, 0x2A});  // the tag of a frame that is no key frame, then the start code
+/// A JPEG of the picture whose frame header is made to declare a square of this side; its scans stay those of the
+/// picture, and the rest is what a decoder makes of data that ends early.
+Bytes jpeg_declaring(const cv::Mat& picture, uint16_t side, const std::vector<int>& options = {}) {
+    Bytes bytes;
+    cv::imencode(".jpg", picture, bytes, options);
+    for (size_t k = 2; k + 9 < bytes.size(); ++k) {
+        if (bytes[k] != 0xFF || (bytes[k + 1] != 0xC0 && bytes[k + 1] != 0xC2)) continue;
+        bytes[k + 5] = bytes[k + 7] = side >> 8;
+        bytes[k + 6] = bytes[k + 8] = side & 0xFF;
+        break;
+    }
+    return bytes;
+}
+
+/// One element of a medical picture's header in explicit little-endian form: its group, number, kind and value.
+void append_medical_element(Bytes& bytes, uint16_t group, uint16_t number, std::string_view kind, const Bytes& value) {
+    append_little_endian(bytes, group, 2);
+    append_little_endian(bytes, number, 2);
+    append(bytes, kind);
+    if (kind == "OW") append_little_endian(bytes, 0, 2);
+    append_little_endian(bytes, value.size(), kind == "OW" ? 4 : 2);
+    bytes.insert(bytes.end(), value.begin(), value.end());
+}
+
+/// An 8x8 lossy WebP whose frame libwebp refuses, and behind it, at byte 128, the mark and header of a medical picture
+/// of 16384 x 16384 that the decoder of such pictures takes up when libwebp has let the bytes go.
+Bytes webp_over_a_medical_picture() {
+    Bytes bytes = bytes_of(std::string_view("RIFF\0\0\0\0WEBPVP8 \0\0\0\0", 20));
+    // The tag of a frame that is no key frame, then the start code.
+    bytes.insert(bytes.end(), {0x9D, 0x01, 0x2A, 0x9D, 0x01, 0x2A});
     append_little_endian(bytes, 8, 2);
     append_little_endian(bytes, 8, 2);
-    bytes.resize(128, 0xFF);
+    bytes.resize(128, 0);
     append(bytes, "DICM");
-    bytes.resize(262, 0);
+    const auto number = [](uint16_t value) { return Bytes{uint8_t(value & 0xFF), uint8_t(value >> 8)}; };
+    append_medical_element(bytes, 0x0002, 0x0010, "UI", bytes_of(std::string_view("1.2.840.10008.1.2.1\0", 20)));
+    append_medical_element(bytes, 0x0028, 0x0002, "US", number(1));
+    append_medical_element(bytes, 0x0028, 0x0004, "CS", bytes_of("MONOCHROME2 "));
+    append_medical_element(bytes, 0x0028, 0x0010, "US", number(16384));
+    append_medical_element(bytes, 0x0028, 0x0011, "US", number(16384));
+    append_medical_element(bytes, 0x0028, 0x0100, "US", number(16));
+    append_medical_element(bytes, 0x0028, 0x0101, "US", number(16));
+    append_medical_element(bytes, 0x0028, 0x0102, "US", number(15));
+    append_medical_element(bytes, 0x0028, 0x0103, "US", number(0));
+    append_medical_element(bytes, 0x7FE0, 0x0010, "OW", Bytes(16, 0));
+    const uint32_t riff_size = bytes.size() - 8;
+    for (int k = 0; k < 4; ++k) bytes[4 + k] = riff_size >> 8 * k & 0xFF;
     return bytes;
 }
 
-/// A small frame header where the first marker after the start is a stuffed zero that a careless reader takes for a
-/// segment, while libjpeg skips on to the frame of 16384 x 16384 behind it.
+/// A JPEG that declares 16384 x 16384, behind a small frame header where the first marker after the
+/// start is a stuffed zero: a careless reader takes it for a segment and lands on the small frame, which lies in a
+/// segment that libjpeg skips on its way to the large one.
 Bytes jpeg_behind_a_stuffed_zero() {
+    const Bytes jpeg = jpeg_declaring(cv::Mat(8, 8, CV_8UC1, cv::Scalar(100)), 16384);
     Bytes bytes = {0xFF, 0xD8, 0xFF, 0x00, 0x00, 0x06};
-    bytes.insert(bytes.end(), {0xFF, 0xE1, 0x00, 0x11});  // a segment that libjpeg skips, holding the small frame
-    bytes.insert(bytes.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00});
-    bytes.resize(bytes.size() + 2, 0);
-    bytes.insert(bytes.end(), {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x40, 0x00, 0x40, 0x00, 0x01, 0x01, 0x11, 0x00});
-    bytes.insert(bytes.end(), {0xFF, 0xD9});
+    bytes.insert(bytes.end(), {0xFF, 0xE1, 0x00, 0x11});
+    bytes.insert(bytes.end(),
+                 {0xFF, 0xC0, 0x00, 0x0B, 0x08, 0x00, 0x08, 0x00, 0x08, 0x01, 0x01, 0x11, 0x00, 0x00, 0x00});
+    bytes.insert(bytes.end(), jpeg.begin() + 2, jpeg.end());
     return bytes;
 }
 
-/// A little-endian TIFF of one directory with these entries, each a tag, a type and a value.
-Bytes tiff(const std::vector<std::tuple<uint16_t, uint16_t, uint32_t>>& entries) {
+/// The tags of width, height, bits, colours, tile width and tile height; and the types of numbers.
+enum : uint16_t { kWidth = 256, kHeight = 257, kBits = 258, kPhotometric = 262, kTileWidth = 322, kTileHeight = 323 };
+enum : uint16_t { kShort = 3, kLong = 4, kSignedLong = 9 };
+
+using TiffEntries = std::vector<std::tuple<uint16_t, uint16_t, uint32_t>>;
+
+/// A little-endian TIFF of one directory with these entries, each a tag, a type and a value, in order of their tags,
+/// and those that place 64 bytes of pixels in one strip, or in one tile when a tile's size is given.
+Bytes tiff(TiffEntries entries) {
+    const bool tiled = std::ranges::any_of(entries, [](const auto& entry) { return std::get<0>(entry) == kTileWidth; });
+    const uint32_t pixels = 8 + 2 + 12 * (entries.size() + 2) + 4;
+    entries.insert(entries.end(), {{tiled ? 324 : 273, kLong, pixels}, {tiled ? 325 : 279, kLong, 64}});
+    std::ranges::stable_sort(entries, {}, [](const auto& entry) { return std::get<0>(entry); });
     Bytes bytes = bytes_of(std::string_view("II*\0\x08\0\0\0", 8));
     append_little_endian(bytes, entries.size(), 2);
     for (const auto& [tag, type, value] : entries) {
@@ -63,22 +110,6 @@ Bytes tiff(const std::vector<std::tuple<uint16_t, uint16_t, uint32_t>>& entries)
     }
     append_little_endian(bytes, 0, 4);
     bytes.resize(bytes.size() + 64, 0x80);
-    return bytes;
-}
-
-/// The tags of width, height, bits, compression, colours, tile width and tile height; and the types of numbers.
-enum : uint16_t { kWidth = 256, kHeight = 257, kBits = 258, kPhotometric = 262, kTileWidth = 322, kTileHeight = 323 };
-enum : uint16_t { kShort = 3, kLong = 4, kSignedLong = 9 };
-
-/// A progressive frame of the largest LUT's size, whose scans could be numberless.
-Bytes progressive_jpeg() {
-    Bytes bytes = encoded(".jpg", {cv::IMWRITE_JPEG_PROGRESSIVE, 1});
-    for (size_t k = 2; k + 9 < bytes.size(); ++k) {
-        if (bytes[k] != 0xFF || bytes[k + 1] != 0xC2) continue;
-        bytes[k + 5] = bytes[k + 7] = 0x10;
-        bytes[k + 6] = bytes[k + 8] = 0x00;
-        break;
-    }
     return bytes;
 }
 
@@ -115,7 +146,7 @@ std::vector<std::pair<std::string, Bytes>> pictures_not_png() {
         "ftypjp2 \0\0\0\0jp2 ",
         32);
     return {
-        {"a WebP that libwebp refuses, with a medical mark", webp_over_a_medical_mark()},
+        {"a WebP that libwebp refuses over a medical picture", webp_over_a_medical_picture()},
         {"a JPEG frame behind a stuffed zero", jpeg_behind_a_stuffed_zero()},
         {"a TIFF whose size is given twice", tiff({{kWidth, kLong, 16384},
                                                    {kHeight, kLong, 16384},
@@ -123,15 +154,18 @@ std::vector<std::pair<std::string, Bytes>> pictures_not_png() {
                                                    {kHeight, kShort, 8},
                                                    {kBits, kShort, 8},
                                                    {kPhotometric, kShort, 1}})},
-        {"a TIFF whose size is of signed numbers",
-         tiff({{kWidth, kSignedLong, 16384}, {kHeight, kSignedLong, 16384}, {kBits, kShort, 8}})},
+        {"a TIFF whose size is of signed numbers", tiff({{kWidth, kSignedLong, 16384},
+                                                         {kHeight, kSignedLong, 16384},
+                                                         {kBits, kShort, 8},
+                                                         {kPhotometric, kShort, 1}})},
         {"a small TIFF in one huge tile", tiff({{kWidth, kShort, 8},
                                                 {kHeight, kShort, 8},
                                                 {kBits, kShort, 8},
                                                 {kPhotometric, kShort, 1},
-                                                {kTileWidth, kLong, 1u << 20},
-                                                {kTileHeight, kLong, 1u << 20}})},
-        {"a progressive JPEG", progressive_jpeg()},
+                                                {kTileWidth, kLong, 1u << 15},
+                                                {kTileHeight, kLong, 1u << 15}})},
+        {"a progressive JPEG of the largest LUT's size",
+         jpeg_declaring(cv::Mat(8, 8, CV_8UC3, cv::Scalar(10, 20, 30)), 4096, {cv::IMWRITE_JPEG_PROGRESSIVE, 1})},
         {"a JPEG", encoded(".jpg")},
         {"a TIFF", encoded(".tiff")},
         {"a WebP", encoded(".webp")},
