@@ -15,7 +15,7 @@ static_assert(16 * 16 == kLargestLutSize, "a square picture holds a LUT whose si
 /// The most bytes of a PNG file of the largest LUT, as a writer makes it plainly: 16-bit RGBA rows behind a filter byte
 /// each, left uncompressed in stored deflate blocks of 65,535 bytes (5 bytes of header each) within the zlib stream's
 /// 6 bytes, in image chunks of at least 8 KiB with 12 bytes of framing each, the signature, the header and end chunks,
-/// and room for ancillary chunks such as a colour profile or text.
+/// and room for ancillary chunks such as a colour profile or text: 135 MB.
 inline constexpr size_t kLargestLutPicture = [] {
     constexpr size_t kRows = kLargestLutSide * (1 + kLargestLutSide * 8);
     constexpr size_t kStoredBlock = 65'535, kZlib = kRows + 5 * ((kRows + kStoredBlock - 1) / kStoredBlock) + 6;

@@ -17,7 +17,8 @@ inline constexpr size_t kLargestEncryptedPayload = kLargestLutPicture + Blowfish
 inline constexpr size_t kLargestPacketText = size_t{1} << 20;
 
 /// Each payload in Base64, 4 characters for 3 bytes, in lines of 76 with up to 2 characters of line break, as writers
-/// may wrap it; as many as the format holds; and the packet's own text.
+/// may wrap it; as many as the format holds; and the packet's own text. That is 186 MB for a camera file and 557 MB
+/// for a film file.
 constexpr size_t largest_lut_file(const Format& format) {
     constexpr size_t kBase64 = (kLargestEncryptedPayload + 2) / 3 * 4, kWrapped = kBase64 + (kBase64 + 75) / 76 * 2;
     return format.max_payloads * kWrapped + kLargestPacketText;
