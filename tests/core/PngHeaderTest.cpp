@@ -24,7 +24,8 @@ cv::Mat gradient(int depth) {
 // OpenCV gives bytes to the first decoder that claims their signature, and its decoder of medical pictures looks for
 // its mark at byte 128: a PNG that carries it, or the starts of other formats, is still PNG's alone.
 TEST(PngHeader, IsTheSizeOfWhatOpenCvDecodesAsPngWhateverOtherMarksThePngCarries) {
-    const std::string_view other_starts("\xFF\xD8\xFF RIFF\0\0\0\0WEBPVP8  II*\0 MM\0* BM #?RADIANCE P6 DICM", 46);
+    constexpr char kStarts[] = "\xFF\xD8\xFF RIFF\0\0\0\0WEBPVP8  II*\0 MM\0* BM #?RADIANCE P6 DICM";
+    const std::string_view other_starts(kStarts, sizeof kStarts - 1);
     for (const int depth : {CV_8U, CV_16U}) {
         const cv::Mat picture = gradient(depth);
         const Bytes plain = png_of(picture);
