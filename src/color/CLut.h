@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "core/LutLimits.h"
 #include "core/TextureHolder.h"
 
 namespace vorlane {
@@ -17,8 +18,8 @@ public:
         lut_hald  ///< an image of the cube's nodes one after the other, red fastest
     };
 
-    /// The most nodes along an axis of a LUT read from a file. A cube of 256 takes 268 MB of floats.
-    static constexpr size_t kLargestSize = 256;
+    /// The most nodes along an axis of a LUT read from a file.
+    static constexpr size_t kLargestSize = kLargestLutSize;
 
     virtual ~CLut() = default;
 

@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "color/CLutInput.h"
-#include "core/PictureSize.h"
+#include "core/PngHeader.h"
 #include "lutxmp/CameraLutXmp.h"
 #include "lutxmp/MLutXmp.h"
 
@@ -14,12 +14,11 @@ LutProfile::LutProfile(const void* command_queue, _VRLN_StreamSpace_ space, VRLN
     : Command(command_queue, wait_until_completed), space_(std::move(space)), direction_(direction) {}
 
 Error LutProfile::load_image(const std::vector<uint8_t>& bytes, Lut& lut) const {
-    // The size is checked before the picture is decoded, since a few hundred kilobytes may declare gigabytes of pixels;
-    // so a picture whose header does not tell its size is not decoded at all.
-    const auto size = declared_size(bytes);
-    if (!size) {
-        return Error(CommonError::NOT_SUPPORTED, error_string("A LUT picture is PNG, JPEG, TIFF, WebP or BMP"));
-    }
+    // A few hundred bytes may make a decoder take gigabytes or minutes, and only PNG's header, which libpng requires
+    // first, tells what decoding will take. OpenCV hands the bytes to the first decoder that claims their signature,
+    // and none asked before PNG's claims bytes that begin with it; so anything else is refused, whatever it resembles.
+    const auto size = png_size(bytes);
+    if (!size) return Error(CommonError::NOT_SUPPORTED, error_string("A LUT picture is read only as PNG"));
     if (const Error error = CLutSquareInput::check_shape(size->width, size->height)) return error;
     CLutSquareInput square(get_command_queue());
     if (const Error error = square.load_from_image(bytes)) return error;

@@ -8,6 +8,7 @@
 
 #include "core/Hash.h"
 #include "lutxmp/Blowfish.h"
+#include "lutxmp/FileSizes.h"
 #include "lutxmp/WholeFile.h"
 
 namespace vorlane::lutxmp {
@@ -44,7 +45,7 @@ std::string DiskCache::payload_path(int index) const {
 }
 
 std::optional<Contents> DiskCache::read(const Bytes& key) const {
-    const auto text = read_whole_file<std::string>(meta_path());
+    const auto text = read_whole_file<std::string>(meta_path(), kLargestCacheMetadata);
     if (!text) return std::nullopt;
     const json metadata = json::parse(*text);
 
@@ -56,7 +57,7 @@ std::optional<Contents> DiskCache::read(const Bytes& key) const {
         contents.attributes[attribute.at("key").get<std::string>()] = value;
     }
     for (int i = 0, count = payload_count(format_, metadata); i < count; ++i) {
-        const Bytes encrypted = read_whole_file<Bytes>(payload_path(i)).value_or(Bytes());
+        const Bytes encrypted = read_whole_file<Bytes>(payload_path(i), kLargestEncryptedPayload).value_or(Bytes());
         Blowfish(key).decrypt(encrypted, contents.payloads.emplace_back());
     }
     if (format_.has_payload_list() ? contents.payloads.empty() : contents.payloads[0].empty()) return std::nullopt;

@@ -7,6 +7,7 @@
 
 #include "core/Files.h"
 #include "core/Time.h"
+#include "lutxmp/FileSizes.h"
 #include "lutxmp/Packet.h"
 #include "lutxmp/WholeFile.h"
 
@@ -35,8 +36,12 @@ nonstd::expected<LutXmp, Error> LutXmp::open(const Format& format, const std::st
     if (!force && !cache_dir.empty() && !platform::access(cache_dir, W_OK)) {
         if (auto cached = DiskCache(format, path, cache_dir).read(key)) return LutXmp(format, path, std::move(*cached));
     }
-    const auto text = read_whole_file<std::string>(path);
+    const auto text = read_whole_file<std::string>(path, largest_lut_file(format));
     if (text) return parse(format, *text, key, path, cache_dir);
+    if (text.error() == ReadFailure::too_large) {
+        return failure(CommonError::NOT_FOUND, error_string("%s xmp file %s is larger than a file of the largest LUTs",
+                                                            format.name, path.c_str()));
+    }
     // The downloader rewrites the files in place, and the next open may find one whole.
     const char* reason =
         text.error() == ReadFailure::changed ? "changed while it was read" : "could not be opened or found";

@@ -59,8 +59,8 @@ template <class Reader>
 class LutXmpReader : public LutXmp {
 public:
     /// With a cache folder, answers from the cache in it unless `force` is set, and otherwise renews that cache.
-    /// Fails with NOT_FOUND (the file is missing or changed while it was read, or the cache is damaged) or PARSE_ERROR,
-    /// and never throws. A file without a LUT leaves the cache as it was.
+    /// Fails with NOT_FOUND (the file is missing, too large or changed while it was read, or the cache is damaged) or
+    /// PARSE_ERROR, and never throws. A file without a LUT leaves the cache as it was.
     static nonstd::expected<Reader, Error> Open(const std::string& path, const Bytes& key = {},
                                                 const std::string& cache_dir = {}, bool force = false) {
         return open(Reader::kFormat, path, key, cache_dir, force).map(to_reader);

@@ -1,6 +1,8 @@
 #include "lutxmp/WholeFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -64,29 +66,49 @@ std::optional<Container> read_from_start(int descriptor, size_t size) {
     return bytes;
 }
 
+/// Whether the file from its start, up to one byte past `bytes`, is `bytes`; nothing when reading fails. It reads
+/// through a buffer of its own, so that a file costs its size once.
+std::optional<bool> reads_as(int descriptor, std::span<const std::byte> bytes) {
+    if (::lseek(descriptor, 0, SEEK_SET) != 0) return std::nullopt;
+    std::vector<std::byte> piece(64 * 1024);
+    for (size_t offset = 0;;) {
+        const ssize_t count = read_fully(descriptor, piece);
+        if (count < 0) return std::nullopt;
+        const auto read = std::span(piece).first(static_cast<size_t>(count));
+        if (read.size() > bytes.size() - offset || !std::ranges::equal(read, bytes.subspan(offset, read.size()))) {
+            return false;
+        }
+        offset += read.size();
+        if (read.size() < piece.size()) return offset == bytes.size();
+    }
+}
+
+nonstd::unexpected<ReadFailure> failure(ReadFailure reason) { return nonstd::make_unexpected(reason); }
+
 }  // namespace
 
 template <class Container>
-nonstd::expected<Container, ReadFailure> read_whole_file(const std::string& path) {
-    // Not blocking, so that a named pipe in the file's place is refused rather than waited for.
-    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    struct stat before = {}, after = {};
-    if (file.get() < 0 || ::fstat(file.get(), &before) != 0 || !S_ISREG(before.st_mode)) {
-        return nonstd::make_unexpected(ReadFailure::missing);
-    }
+nonstd::expected<Container, ReadFailure> read_whole_file(const std::string& path, size_t largest) {
+    // Checked ahead of opening it, since opening a device may act on it, and a named pipe without a writer would wait.
+    struct stat named = {}, before = {}, after = {};
+    if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return failure(ReadFailure::missing);
+    if (static_cast<uintmax_t>(named.st_size) > largest) return failure(ReadFailure::too_large);
+    // Another file may take the name meanwhile: it is checked and read only as what was opened.
+    const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (file.get() < 0 || ::fstat(file.get(), &before) != 0) return failure(ReadFailure::missing);
+    if (before.st_dev != named.st_dev || before.st_ino != named.st_ino) return failure(ReadFailure::changed);
+    if (static_cast<uintmax_t>(before.st_size) > largest) return failure(ReadFailure::too_large);
     const auto size = static_cast<size_t>(before.st_size);
     // A byte that was written after the first reading took it differs in the second.
     auto first = read_from_start<Container>(file.get(), size);
-    const auto second = first ? read_from_start<Container>(file.get(), size) : std::nullopt;
-    if (!second || ::fstat(file.get(), &after) != 0) return nonstd::make_unexpected(ReadFailure::missing);
-    if (first->size() != size || *first != *second || !same_version(before, after)) {
-        return nonstd::make_unexpected(ReadFailure::changed);
-    }
+    const auto same = first ? reads_as(file.get(), std::as_bytes(std::span(*first))) : std::nullopt;
+    if (!same || ::fstat(file.get(), &after) != 0) return failure(ReadFailure::missing);
+    if (first->size() != size || !*same || !same_version(before, after)) return failure(ReadFailure::changed);
     return std::move(*first);
 }
 
-template nonstd::expected<std::string, ReadFailure> read_whole_file(const std::string&);
-template nonstd::expected<std::vector<uint8_t>, ReadFailure> read_whole_file(const std::string&);
+template nonstd::expected<std::string, ReadFailure> read_whole_file(const std::string&, size_t);
+template nonstd::expected<std::vector<uint8_t>, ReadFailure> read_whole_file(const std::string&, size_t);
 
 bool write_whole_file(const std::string& path, std::span<const std::byte> bytes) {
     std::string draft = path + ".XXXXXX";

@@ -19,6 +19,7 @@
 #include "support/Files.h"
 #include "support/LutFiles.h"
 #include "support/LutImages.h"
+#include "support/Pictures.h"
 
 namespace vorlane::test {
 namespace {
@@ -198,22 +199,23 @@ TEST_F(Profiles, AFileThatCannotBeUsedPassesTheFrameThroughAndIsLogged) {
     }
 }
 
-TEST_F(Profiles, APictureTooBigForAnyLutIsRefusedByItsHeaderAlone) {
-    // A decoder would first take gigabytes for either, and then fail for want of pixels. The second is in a format
-    // whose header we do not read, so nothing tells its size before it is decoded.
-    const std::string portable_pixmap = "P6\n16384 16384\n255\n";
-    const std::pair<std::vector<uint8_t>, std::string> cases[] = {
-        {png_header_of(16384, 16384), "An image of 16384x16384 is not a square LUT"},
-        {{portable_pixmap.begin(), portable_pixmap.end()}, "A LUT picture is PNG, JPEG, TIFF, WebP or BMP"},
-    };
+TEST_F(Profiles, APictureThatIsNotPngOrTooBigForAnyLutIsRefusedUndecoded) {
+    // Decoders would take gigabytes or minutes over some, or end the process, and apply the plain ones.
+    std::vector<std::tuple<std::string, std::string, Bytes>> cases = {
+        {"a PNG too big", "An image of 16384x16384 is not a square LUT", png_header_of(16384, 16384)},
+        {"a PNG of too many nodes", "An image of 4913x4913 holds a LUT of more than 256 nodes",
+         png_header_of(4913, 4913)}};
+    for (auto& [name, bytes] : pictures_not_png()) cases.emplace_back(name, "A LUT picture is read only as PNG", bytes);
     const auto bundle = load();
-    for (const auto& [huge, refusal] : cases) {
-        SCOPED_TRACE(refusal);
-        write_file(folder_ / "huge", multi_lut_file({huge, huge, huge}, kKey));
-        catalogues_.add_film({.id = refusal, .lut_path = folder_ / "huge"});
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const auto& [name, refusal, picture] = cases[k];
+        SCOPED_TRACE(name);
+        const std::string id = "refused " + std::to_string(k);
+        write_file(folder_ / id, multi_lut_file({picture, picture, picture}, kKey));
+        catalogues_.add_film({.id = id, .lut_path = folder_ / id});
 
         host::Instance effect(bundle, {{"precisionComputation", "normal"}});
-        effect.set("profileList", refusal);
+        effect.set("profileList", id);
         const size_t before = logged().size();
         for (const double time : {0, 1, 2}) EXPECT_EQ(effect.render(source_, {.time = time}), source_);
         EXPECT_THAT(effect.take_messages(), testing::IsEmpty());

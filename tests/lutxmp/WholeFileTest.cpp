@@ -52,7 +52,7 @@ TEST(WholeFile, AReadingThatMeetsAWriteIsRefusedThoughTheFileKeepsItsTime) {
     });
     int whole = 0, refused = 0;
     for (int reading = 0; reading < 3000 && (refused < 20 || whole < 20); ++reading) {
-        const auto bytes = lutxmp::read_whole_file<std::string>(path);
+        const auto bytes = lutxmp::read_whole_file<std::string>(path, versions[0].size());
         if (!bytes) {
             EXPECT_EQ(bytes.error(), ReadFailure::changed);
             ++refused;

@@ -1,11 +1,8 @@
 #include "support/LutImages.h"
 
-#include <string_view>
-
-#include <zlib.h>
-
 #include "host/PictureFile.h"
 #include "support/Files.h"
+#include "support/Pictures.h"
 
 namespace vorlane::test {
 
@@ -30,23 +27,12 @@ std::vector<uint8_t> png_of(const host::Picture& picture) {
 }
 
 std::vector<uint8_t> png_header_of(uint32_t width, uint32_t height) {
-    const auto append_number = [](std::vector<uint8_t>& bytes, uint32_t value) {
-        for (int shift = 24; shift >= 0; shift -= 8) bytes.push_back(value >> shift & 0xFF);
-    };
-    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    const auto append_chunk = [&](std::string_view type, const std::vector<uint8_t>& data) {
-        append_number(bytes, data.size());
-        const size_t start = bytes.size();
-        bytes.insert(bytes.end(), type.begin(), type.end());
-        bytes.insert(bytes.end(), data.begin(), data.end());
-        append_number(bytes, crc32(0, bytes.data() + start, bytes.size() - start));
-    };
-    std::vector<uint8_t> header;
-    append_number(header, width);
-    append_number(header, height);
+    std::vector<uint8_t> bytes = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'}, header;
+    append_big_endian(header, width);
+    append_big_endian(header, height);
     header.insert(header.end(), {8, 2, 0, 0, 0});  // 8-bit RGB, deflated, filtered by row, not interlaced
-    append_chunk("IHDR", header);
-    append_chunk("IEND", {});
+    append_png_chunk(bytes, "IHDR", header);
+    append_png_chunk(bytes, "IEND", {});
     return bytes;
 }
 
