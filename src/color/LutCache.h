@@ -34,7 +34,8 @@ protected:
         auto operator<=>(const Key&) const = default;
     };
 
-    /// Other callers wait while `make` runs, so that no LUT is made twice. An empty result is not remembered.
+    /// Other callers wait while `make` runs, so that no LUT is made twice, and `make` may use what a derived cache
+    /// keeps beside its LUTs. An empty result is not remembered.
     std::shared_ptr<Lut> find_or_make(const Key& key, const auto& make) {
         const std::scoped_lock lock(mutex_);
         if (const auto found = luts_.find(key); found != luts_.end()) return found->second;

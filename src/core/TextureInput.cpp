@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <iterator>
+#include <string>
 
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
@@ -49,6 +50,20 @@ int rgba_conversion(const cv::Mat& image) {
                                    : cv::COLOR_BGRA2RGBA;
 }
 
+/// Bytes that are no picture decode to nothing, which the conversion refuses with OpenCV's own reason.
+const std::string& refusal_of_nothing() {
+    static const std::string refusal = [] {
+        try {
+            cv::Mat nothing;
+            cv::cvtColor(cv::Mat(), nothing, cv::COLOR_GRAY2RGBA);
+        } catch (const cv::Exception& exception) {
+            return std::string(exception.what());
+        }
+        return std::string();
+    }();
+    return refusal;
+}
+
 /// Row by row, which spares a copy of the whole picture between the two steps.
 void convert_to_rgba_floats(const cv::Mat& image, const cv::Mat& floats) {
     cv::Mat rgba;
@@ -70,11 +85,7 @@ Error TextureInput::load_from_image(const std::vector<uint8_t>& bytes) {
     try {
         const cv::Mat image = cv::imdecode(bytes, cv::IMREAD_UNCHANGED);
         if (Error error = check_supported(image)) return error;
-        if (image.empty()) {
-            // Bytes that are no picture decode to nothing, which the conversion refuses with OpenCV's own reason.
-            cv::Mat nothing;
-            cv::cvtColor(image, nothing, rgba_conversion(image));
-        }
+        if (image.empty()) return Error(CommonError::EXCEPTION, refusal_of_nothing());
 
         const native::HugePages memory(image.total() * sizeof(cv::Vec4f));
         if (!memory.address()) throw std::bad_alloc();
@@ -84,6 +95,10 @@ Error TextureInput::load_from_image(const std::vector<uint8_t>& bytes) {
     } catch (const std::exception& exception) {
         return Error(CommonError::EXCEPTION, exception.what());
     }
+}
+
+bool TextureInput::is_refusal_of_the_bytes(const Error& error) {
+    return error.value() != CommonError::EXCEPTION || error.message() == refusal_of_nothing();
 }
 
 Error TextureInput::load_from_image(const uint8_t* bytes, size_t length) {

@@ -36,7 +36,7 @@ nonstd::expected<LutXmp, Error> LutXmp::open(const Format& format, const std::st
     if (!force && !cache_dir.empty() && !platform::access(cache_dir, W_OK)) {
         if (auto cached = DiskCache(format, path, cache_dir).read(key)) return LutXmp(format, path, std::move(*cached));
     }
-    const auto text = read_whole_file<std::string>(path, largest_lut_file(format));
+    const auto text = read(format, path);
     if (text) return parse(format, *text, key, path, cache_dir);
     if (text.error() == ReadFailure::too_large) {
         return failure(CommonError::NOT_FOUND, error_string("%s xmp file %s is larger than a file of the largest LUTs",
@@ -48,6 +48,10 @@ nonstd::expected<LutXmp, Error> LutXmp::open(const Format& format, const std::st
     return failure(CommonError::NOT_FOUND, error_string("%s xmp file %s %s", format.name, path.c_str(), reason));
 } catch (const std::exception& exception) {
     return failure(CommonError::NOT_FOUND, exception.what());
+}
+
+nonstd::expected<std::string, ReadFailure> LutXmp::read(const Format& format, const std::string& path) {
+    return read_whole_file<std::string>(path, largest_lut_file(format));
 }
 
 nonstd::expected<LutXmp, Error> LutXmp::parse(const Format& format, const std::string& text, const Bytes& key,

@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "lutxmp/Contents.h"
 #include "lutxmp/DiskCache.h"
+#include "lutxmp/WholeFile.h"
 
 namespace vorlane::lutxmp {
 
@@ -36,6 +37,7 @@ protected:
 
     static nonstd::expected<LutXmp, Error> open(const Format& format, const std::string& path, const Bytes& key,
                                                 const std::string& cache_dir, bool force);
+    static nonstd::expected<std::string, ReadFailure> read(const Format& format, const std::string& path);
     static nonstd::expected<LutXmp, Error> parse(const Format& format, const std::string& text, const Bytes& key,
                                                  const std::string& path, const std::string& cache_dir);
 
@@ -64,6 +66,11 @@ public:
     static nonstd::expected<Reader, Error> Open(const std::string& path, const Bytes& key = {},
                                                 const std::string& cache_dir = {}, bool force = false) {
         return open(Reader::kFormat, path, key, cache_dir, force).map(to_reader);
+    }
+
+    /// The file's bytes as `Open` reads them when it has no cache to answer from, within the same bound.
+    static nonstd::expected<std::string, ReadFailure> Read(const std::string& path) {
+        return read(Reader::kFormat, path);
     }
 
     /// Parses a packet held in memory. An exception with which Exiv2 rejects it is passed on.

@@ -1,5 +1,7 @@
 #include <cmath>
+#include <filesystem>
 #include <future>
+#include <sstream>
 
 #include <gmock/gmock.h>
 
@@ -41,6 +43,54 @@ protected:
     }
 
     Pixel develop(const Pixel& color) { return develop(Picture(1, 1, color)).at(0, 0); }
+
+    /// Asks the cache for a file of one image after another, first two that it must refuse, then a good one.
+    template <class Cache>
+    void expect_each_refusal_made_once(Cache& cache, const auto& file_of, const std::string& cache_dir) {
+        const std::vector<uint8_t> cut_short = png_header_of(4096, 4096), other_cut_short = png_header_of(512, 512);
+        const std::string path = file_with(file_of(cut_short));
+        const auto rewrite = [&](const std::vector<uint8_t>& image) {
+            write_file(path, file_of(image));
+            // Else the cache folder would still answer for the file.
+            if (!cache_dir.empty()) std::filesystem::remove_all(cache_dir);
+            if (!cache_dir.empty()) std::filesystem::create_directory(cache_dir);
+        };
+        const auto get = [&] {
+            return cache.get_lut(queue(), path, cache_dir, Defaults::key(), {.id = "a"}, VRLN_NoDirection);
+        };
+        rewrite(cut_short);
+        const size_t loads = cache.count_loads(), start = logged().size();
+        EXPECT_FALSE(get());
+        EXPECT_FALSE(get());
+        EXPECT_EQ(cache.count_loads(), loads + 1);
+        const auto refusals = refusals_since(start);
+        ASSERT_EQ(refusals.size(), 2u);
+        EXPECT_EQ(refusals[0], refusals[1]);
+        EXPECT_THAT(refusals[0], testing::Not(testing::IsEmpty()));
+
+        rewrite(other_cut_short);
+        EXPECT_FALSE(get());
+        EXPECT_FALSE(get());
+        EXPECT_EQ(cache.count_loads(), loads + 2);
+
+        rewrite(image_of(cross_talk(1)));
+        const auto mended = get();
+        EXPECT_TRUE(mended);
+        EXPECT_EQ(get(), mended);
+        EXPECT_EQ(cache.count_loads(), loads + 3);
+    }
+
+    /// The messages of the caches' error lines in the log from `start` on.
+    static std::vector<std::string> refusals_since(size_t start) {
+        const std::string mark = " Profile Cache error: ";
+        std::vector<std::string> refusals;
+        std::istringstream lines(logged().substr(start));
+        for (std::string line; std::getline(lines, line);) {
+            if (const size_t found = line.find(mark); found != std::string::npos)
+                refusals.push_back(line.substr(found + mark.size()));
+        }
+        return refusals;
+    }
 
     TemporaryFolder folder_;
     int files_ = 0;
@@ -165,6 +215,22 @@ TEST_F(ProfileKernels, TheCacheMakesAProfileOnceForEachFileSpaceAndQueue) {
         EXPECT_THAT(logged().substr(before), testing::HasSubstr(emptied + " holds no LUT"));
         write_file(emptied, read_file(path));
         EXPECT_TRUE(get(emptied));
+    }
+}
+
+TEST_F(ProfileKernels, AFileThatTheCacheRefusedIsNotDecodedAgainUntilItsBytesChange) {
+    // A picture that declares a LUT but holds no pixels costs a decoder its whole size before it fails.
+    const auto camera = [](const std::vector<uint8_t>& image) { return camera_lut_file(image, Defaults::key()); };
+    const auto film = [](const std::vector<uint8_t>& image) {
+        return multi_lut_file({image_of(cross_talk(0)), image}, Defaults::key());
+    };
+    // From the file, and from the cache folder, which answers for it at the second request.
+    for (const std::string& cache_dir : {std::string(), std::string(folder_ / "cache")}) {
+        SCOPED_TRACE(cache_dir);
+        camera_profile_cache cameras;
+        expect_each_refusal_made_once(cameras, camera, cache_dir);
+        film_profile_cache films;
+        expect_each_refusal_made_once(films, film, cache_dir);
     }
 }
 
