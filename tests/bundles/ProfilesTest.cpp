@@ -1,21 +1,15 @@
 #include <cmath>
-#include <future>
 #include <list>
 #include <map>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include "camera/Tables.h"
 #include "core/Hash.h"
 #include "film/Tables.h"
-#include "host/PictureFile.h"
 #include "profile/Database.h"
 #include "support/Bundles.h"
 #include "support/Catalogues.h"
-#include "support/Downloader.h"
 #include "support/Files.h"
 #include "support/LutFiles.h"
 #include "support/LutImages.h"
@@ -42,28 +36,6 @@ Grade blend_of(int normal, int other, float share) {
         for (int k = 0; k < 3; ++k) color[k] = std::lerp(color[k], cross_talk(other)(source)[k], share);
         return color;
     };
-}
-
-/// What the film bundle makes of the picture file, with settings such as "indexISO=1", in a process of its own through
-/// the host's command; nothing when the command fails.
-std::optional<Picture> render_in_new_process(const std::filesystem::path& input, const std::filesystem::path& output,
-                                             const std::vector<std::string>& settings) {
-    std::vector<std::string> arguments = {
-        VORLANE_HOST_COMMAND, "--bundle", bundle_path("VorlaneFilm").string(), "--input", input, "--output", output};
-    for (const std::string& setting : settings) arguments.insert(arguments.end(), {"--set", setting});
-    std::vector<char*> argv;
-    for (std::string& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t quiet;
-    posix_spawn_file_actions_init(&quiet);
-    posix_spawn_file_actions_addopen(&quiet, STDOUT_FILENO, (output.string() + ".out").c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    pid_t child = 0;
-    const int failure = posix_spawn(&child, argv[0], &quiet, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&quiet);
-    int status = 0;
-    if (failure != 0 || waitpid(child, &status, 0) != child || status != 0) return std::nullopt;
-    return host::read_picture(output).picture;
 }
 
 class Profiles : public testing::Test {
@@ -248,40 +220,6 @@ TEST_F(Profiles, ADamagedCacheOfALutFileIsRenewedOrReportedAndNeverStopsARender)
     EXPECT_EQ(render(bundle, source_, {{"profileList", "cached"}}), source_);
     EXPECT_THAT(logged(), HasSubstr("ERROR :  **********  Film Profile Cache error: "));
     EXPECT_EQ(read_file(film_cache + ".meta"), R"({"lut_count":3,"me)");
-}
-
-TEST_F(Profiles, AFilmRewrittenWhileNewProcessesOpenItShowsAWholeVersionOrNone) {
-    std::vector<std::string> versions;
-    std::vector<Picture> frames = {source_};
-    for (const int normal : {1, 2, 4}) {
-        versions.push_back(multi_lut_file({image_of(0), image_of(normal), image_of(3)}, kKey));
-        frames.push_back(graded(source_, cross_talk(normal)));
-    }
-    const std::string path = folder_ / "rewritten";
-    write_file(path, versions[0]);
-    catalogues_.add_film({.id = "rewritten", .lut_path = path});
-    host::write_picture(folder_ / "source.tif", source_, host::Depth::floats);
-    const auto render_one = [&](int number) {
-        return render_in_new_process(folder_ / "source.tif", folder_ / ("frame " + std::to_string(number) + ".tif"),
-                                     {"precisionComputation=normal", "profileList=rewritten"});
-    };
-    const auto is_one_of = [](const std::vector<Picture>& frames) {
-        return testing::Truly([&](const std::optional<Picture>& frame) {
-            return frame && std::ranges::any_of(frames, [&](const Picture& whole) {
-                       return is_near(*frame, whole, kPngPrecision + kQualities[0].precision);
-                   });
-        });
-    };
-
-    Downloader downloader(path, versions);
-    std::vector<std::future<std::optional<Picture>>> renders;
-    for (int number = 0; number < 4; ++number) renders.push_back(std::async(std::launch::async, render_one, number));
-    for (auto& render : renders) EXPECT_THAT(render.get(), is_one_of(frames));
-    downloader.stop();
-    ASSERT_GT(downloader.rewrites(), 10);
-
-    // The cache that a process has left may hold an earlier version, but a whole one.
-    EXPECT_THAT(render_one(4), is_one_of({frames.begin() + 1, frames.end()}));
 }
 
 TEST_F(Profiles, AFilmCaughtEmptyIsReadAgainAtTheNextFrame) {

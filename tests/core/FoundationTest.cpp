@@ -143,6 +143,7 @@ TEST(Files, WritingAllGoesOnThroughInterruptionsAndStopsWhereNothingIsTaken) {
     };
     EXPECT_EXIT(write_through_interruptions(), testing::ExitedWithCode(0), "");
 
+    if (!writes_can_be_stalled()) GTEST_SKIP() << "no device that takes nothing can be made on this architecture";
     const TemporaryFolder folder;
     const auto write_to_a_device_that_takes_nothing = [&] {
         alarm(10);  // in place of a loop without end

@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -16,55 +20,63 @@ namespace {
 
 using lutxmp::ReadFailure;
 
-/// A megabyte that begins and end with a page of `mark`.
-std::string version(char mark) {
-    constexpr size_t kPage = 4096;
-    std::string bytes(size_t{1} << 20, '.');
-    std::fill_n(bytes.begin(), kPage, mark);
-    std::fill_n(bytes.end() - kPage, kPage, mark);
+constexpr size_t kPage = 4096, kSize = size_t{1} << 20;
+
+/// A megabyte of dots that begins and ends with a page of the byte `number`.
+std::vector<uint8_t> version(uint8_t number) {
+    std::vector<uint8_t> bytes(kSize, '.');
+    std::fill_n(bytes.begin(), kPage, number);
+    std::fill_n(bytes.end() - kPage, kPage, number);
     return bytes;
 }
 
 // A file system whose times are coarser than the writes leaves the modification time as it was. The writer here puts it
-// back after each version, so that only the bytes can tell that a reading met a write: the first page of one version
-// and the last of the next.
+// back after each version, so that only the bytes can tell that a reading met a write.
+//
+// Each version is numbered and writes its first page, then its last. A writer held up between the two leaves the first
+// page newer than the last, and no reader can tell that from a whole file: it may be returned. A last page newer than
+// the first means that the version was written between the reading of the two, which must be refused.
 TEST(WholeFile, AReadingThatMeetsAWriteIsRefusedThoughTheFileKeepsItsTime) {
     const TemporaryFolder folder;
     const std::string path = folder / "film";
-    const std::string versions[] = {version('a'), version('b')};
-    write_file(path, versions[0]);
+    write_file(path, {reinterpret_cast<const char*>(version(0).data()), kSize});
     struct stat original = {};
     ASSERT_EQ(stat(path.c_str(), &original), 0);
 
-    std::atomic<bool> done = false;
-    std::thread writer([&] {
+    std::atomic<bool> written = false;
+    // Joined on every way out of the test, since the thread uses its variables.
+    const std::jthread writer([&](const std::stop_token& stop) {
         const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
         const timespec times[] = {original.st_atim, original.st_mtim};
-        constexpr size_t kPage = 4096;
-        for (int next = 1; !done; next ^= 1) {
-            const std::string& bytes = versions[next];
-            pwrite(file, bytes.data(), kPage, 0);
-            pwrite(file, bytes.data() + bytes.size() - kPage, kPage, static_cast<off_t>(bytes.size() - kPage));
+        // Numbers that never come back, so that a page can only grow newer.
+        for (int number = 1; number <= UINT8_MAX && !stop.stop_requested(); ++number) {
+            const std::vector<uint8_t> bytes = version(static_cast<uint8_t>(number));
+            EXPECT_EQ(pwrite(file, bytes.data(), kPage, 0), ssize_t{kPage});
+            EXPECT_EQ(pwrite(file, bytes.data() + kSize - kPage, kPage, kSize - kPage), ssize_t{kPage});
             futimens(file, times);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
         close(file);
+        written = true;
     });
-    int whole = 0, refused = 0;
-    for (int reading = 0; reading < 3000 && (refused < 20 || whole < 20); ++reading) {
-        const auto bytes = lutxmp::read_whole_file<std::string>(path, versions[0].size());
+    int taken = 0, refused = 0;
+    for (int reading = 0; !written && (refused < 20 || taken < 20); ++reading) {
+        const auto bytes = lutxmp::read_whole_file<std::vector<uint8_t>>(path, kSize);
         if (!bytes) {
             EXPECT_EQ(bytes.error(), ReadFailure::changed);
             ++refused;
             continue;
         }
-        ++whole;
-        ASSERT_TRUE(*bytes == versions[0] || *bytes == versions[1]) << "a mixture of two versions after " << reading;
+        ++taken;
+        ASSERT_EQ(bytes->size(), kSize);
+        const std::span whole(*bytes);
+        const uint8_t first = std::ranges::min(whole.first(kPage)), last = std::ranges::max(whole.last(kPage));
+        ASSERT_GE(first, last) << "the first page of version " << int{first} << " and the last of " << int{last}
+                               << " in reading " << reading;
+        ASSERT_EQ(std::ranges::count(whole.subspan(kPage, kSize - 2 * kPage), '.'), kSize - 2 * kPage);
     }
-    done = true;
-    writer.join();
     EXPECT_GT(refused, 0) << "no reading met a write";
-    EXPECT_GT(whole, 0);
+    EXPECT_GT(taken, 0);
 }
 
 }  // namespace

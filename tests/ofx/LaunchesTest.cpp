@@ -186,6 +186,7 @@ TEST(StateFile, NeverWritesThroughWhatHasItsName) {
 }
 
 TEST(StateFile, IsGivenUpOnADeviceThatTakesNothing) {
+    if (!writes_can_be_stalled()) GTEST_SKIP() << "no device that takes nothing can be made on this architecture";
     const auto store_on_a_stalled_device = [] {
         alarm(10);  // in place of a loop without end
         // The file will get the lowest free descriptor.

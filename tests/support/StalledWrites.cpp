@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstddef>
 #include <iterator>
+#include <optional>
 #include <system_error>
 
 #include <linux/audit.h>
@@ -12,12 +13,29 @@
 #include <sys/syscall.h>
 
 namespace vorlane::test {
+namespace {
+
+// The filter below takes the numbers of the calls and the place of their arguments from x86-64; elsewhere it would
+// have to be written anew, and until then it is not made.
+#ifdef __x86_64__
+constexpr std::optional<__u32> kArchitecture = AUDIT_ARCH_X86_64;
+#else
+constexpr std::optional<__u32> kArchitecture;
+#endif
+
+}  // namespace
+
+bool writes_can_be_stalled() { return kArchitecture.has_value(); }
 
 void stall_writes_to(int descriptor) {
+    if (!kArchitecture) {
+        throw std::system_error(std::make_error_code(std::errc::function_not_supported),
+                                "seccomp on this architecture");
+    }
     // A filter may answer a call with an error number; with 0 the call returns 0 without running.
     sock_filter program[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, AUDIT_ARCH_X86_64, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, *kArchitecture, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
         BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __NR_write, 1, 0),
