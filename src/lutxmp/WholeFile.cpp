@@ -93,10 +93,12 @@ nonstd::expected<Container, ReadFailure> read_whole_file(const std::string& path
     struct stat named = {}, before = {}, after = {};
     if (::stat(path.c_str(), &named) != 0 || !S_ISREG(named.st_mode)) return failure(ReadFailure::missing);
     if (static_cast<uintmax_t>(named.st_size) > largest) return failure(ReadFailure::too_large);
-    // Another file may take the name meanwhile: it is checked and read only as what was opened.
+    // Another file may take the name meanwhile, as a writer's rename gives it a whole new version: what was opened is
+    // read, once it too is known to be a regular file within the bound.
     const Descriptor file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (file.get() < 0 || ::fstat(file.get(), &before) != 0) return failure(ReadFailure::missing);
-    if (before.st_dev != named.st_dev || before.st_ino != named.st_ino) return failure(ReadFailure::changed);
+    if (file.get() < 0 || ::fstat(file.get(), &before) != 0 || !S_ISREG(before.st_mode)) {
+        return failure(ReadFailure::missing);
+    }
     if (static_cast<uintmax_t>(before.st_size) > largest) return failure(ReadFailure::too_large);
     const auto size = static_cast<size_t>(before.st_size);
     // A byte that was written after the first reading took it differs in the second.

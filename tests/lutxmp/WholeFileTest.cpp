@@ -79,5 +79,32 @@ TEST(WholeFile, AReadingThatMeetsAWriteIsRefusedThoughTheFileKeepsItsTime) {
     EXPECT_GT(taken, 0);
 }
 
+// The cache and the downloader put each new version in place by renaming it over the old one. A reading that meets such
+// a rename is not a reading that met a write: it gets one version or the other, whole.
+TEST(WholeFile, AFileRenamedIntoPlaceIsReadInOneVersionOrTheOther) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "film";
+    const std::string versions[] = {std::string(4096, 'a'), std::string(8192, 'b')};
+    write_file(path, versions[0]);
+
+    std::atomic<int> renames = 0;
+    // Joined on every way out of the test, since the thread uses its variables.
+    const std::jthread writer([&](const std::stop_token& stop) {
+        for (int next = 1; !stop.stop_requested(); next ^= 1, ++renames) {
+            EXPECT_TRUE(lutxmp::write_whole_file(path, std::as_bytes(std::span(versions[next]))));
+        }
+    });
+    int failed = 0, readings = 0;
+    for (; readings < 100'000 && (readings < 2'000 || renames < 200); ++readings) {
+        const auto bytes = lutxmp::read_whole_file<std::string>(path, 8192);
+        if (!bytes) {
+            ++failed;
+            continue;
+        }
+        EXPECT_TRUE(*bytes == versions[0] || *bytes == versions[1]) << "reading " << readings;
+    }
+    EXPECT_EQ(failed, 0) << "of " << readings << " readings over " << renames << " renames";
+}
+
 }  // namespace
 }  // namespace vorlane::test
