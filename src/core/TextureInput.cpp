@@ -97,10 +97,6 @@ Error TextureInput::load_from_image(const std::vector<uint8_t>& bytes) {
     }
 }
 
-bool TextureInput::is_refusal_of_the_bytes(const Error& error) {
-    return error.value() != CommonError::EXCEPTION || error.message() == refusal_of_nothing();
-}
-
 Error TextureInput::load_from_image(const uint8_t* bytes, size_t length) {
     return load_from_image(std::vector<uint8_t>(bytes, bytes + length));
 }

@@ -36,10 +36,6 @@ public:
     virtual Error load_from_image(const std::vector<uint8_t>& bytes);
     virtual Error load_from_image(const uint8_t* bytes, size_t length);
 
-    /// Whether the same bytes would fail so again: they are no picture, or one of a kind that a texture cannot take.
-    /// A want of memory, like any other exception, would not.
-    static bool is_refusal_of_the_bytes(const Error& error);
-
     /// Takes four floats for each texel, x fastest. Every other way to load ends in the pointer form with a depth.
     virtual Error load_from_data(const std::vector<float>& data, size_t width, size_t height, size_t depth);
     virtual Error load_from_data(const std::vector<float>& data, size_t width, size_t height);

@@ -1,29 +1,13 @@
 #include "kernels/ProfileCaches.h"
 
-#include <optional>
 #include <type_traits>
 
 #include "core/Hash.h"
 #include "core/Log.h"
-#include "core/TextureInput.h"
 #include "lutxmp/CameraLutXmp.h"
 #include "lutxmp/MLutXmp.h"
 
 namespace vorlane {
-namespace {
-
-/// Tells the file's bytes, read through this key and cache folder, from any others; nothing for a file that cannot be
-/// read whole.
-template <class Reader>
-std::optional<uint64_t> contents_hash(const std::string& path, const std::vector<uint8_t>& key,
-                                      const std::string& cache_dir) {
-    const auto bytes = Reader::Read(path);
-    if (!bytes) return std::nullopt;
-    const uint64_t parts[] = {hash(*bytes), hash(key.data(), key.size()), hash(cache_dir)};
-    return hash(parts, sizeof(parts));
-}
-
-}  // namespace
 
 template <class Profile>
 std::shared_ptr<Profile> ProfileCache<Profile>::get_lut(const void* command_queue, const std::string& path,
@@ -41,29 +25,14 @@ std::shared_ptr<Profile> ProfileCache<Profile>::get_lut(const void* command_queu
                            direction, path};
     using Reader = std::conditional_t<kIsFilm, MLutXmp, CameraLutXmp>;
     const auto load = [&]() -> std::shared_ptr<Profile> {
-        // Taken before the file is opened, so that a file rewritten meanwhile is tried again at the next request
-        // rather than refused for bytes that it no longer holds.
-        const auto contents = contents_hash<Reader>(path, key, cache_dir);
-        if (const auto refused = refusals_.find(cache_key); refused != refusals_.end()) {
-            if (contents && *contents == refused->second.contents) return report(refused->second.reason);
-            refusals_.erase(refused);
-        }
-
         const auto file = Reader::Open(path, key, cache_dir, false);
         if (!file) return report(file.error().message());
         if (kIsFilm) {
             log::print(" **********  Film Profile Cache load: %s: %s from cache dir: %s", file->get_id().c_str(),
                        path.c_str(), cache_dir.c_str());
         }
-        ++loads_;
         const auto profile = std::make_shared<Profile>(command_queue, space, direction);
-        if (const Error error = profile->load(*file)) {
-            // A want of memory may pass; a picture that does not decode or has no LUT's shape never does.
-            if (contents && TextureInput::is_refusal_of_the_bytes(error)) {
-                refusals_.insert_or_assign(cache_key, Refusal{*contents, error.message()});
-            }
-            return report(error.message());
-        }
+        if (const Error error = profile->load(*file)) return report(error.message());
         // Kept, it would change nothing for the rest of the process, though the file may be one that the downloader
         // has just emptied to write it anew.
         if (profile->empty()) return report(error_string("%s holds no LUT", path.c_str()));

@@ -68,11 +68,6 @@ public:
         return open(Reader::kFormat, path, key, cache_dir, force).map(to_reader);
     }
 
-    /// The file's bytes as `Open` reads them when it has no cache to answer from, within the same bound.
-    static nonstd::expected<std::string, ReadFailure> Read(const std::string& path) {
-        return read(Reader::kFormat, path);
-    }
-
     /// Parses a packet held in memory. An exception with which Exiv2 rejects it is passed on.
     static nonstd::expected<Reader, Error> Create(const std::string& text, const Bytes& key = {}) {
         return parse(Reader::kFormat, text, key, {}, {}).map(to_reader);

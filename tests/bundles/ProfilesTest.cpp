@@ -237,6 +237,38 @@ TEST_F(Profiles, AFilmCaughtEmptyIsReadAgainAtTheNextFrame) {
     EXPECT_THAT(effect.take_messages(), testing::IsEmpty());
 }
 
+TEST_F(Profiles, ABrokenFilmIsOpenedAtEveryFrameAndTakenOnceMendedAndItsStaleCacheRemoved) {
+    const std::string path = folder_ / "broken";
+    const std::vector<uint8_t> good = image_of(2), cut_short(good.begin(), good.begin() + good.size() * 3 / 4);
+    write_file(path, multi_lut_file({image_of(0), cut_short, image_of(3)}, kKey));
+    catalogues_.add_film({.id = "broken", .lut_path = path});
+    const std::string cache_dir = catalogues_.user()->get_film_cache_dir();
+    std::filesystem::create_directories(cache_dir);
+    const auto bundle = load();
+    host::Instance effect(bundle);
+    effect.set({{"precisionComputation", "normal"}, {"profileList", "broken"}});
+    const auto count = [](const std::string& text, const std::string& line) {
+        size_t found = 0;
+        for (size_t at = text.find(line); at != std::string::npos; at = text.find(line, at + 1)) ++found;
+        return found;
+    };
+
+    const size_t before = logged().size();
+    for (const double time : {0, 1, 2}) EXPECT_EQ(effect.render(source_, {.time = time}), source_);
+    const std::string lines = logged().substr(before);
+    const size_t loads = count(lines, "INFO:  **********  Film Profile Cache load: ");
+    EXPECT_GE(loads, 3u);
+    EXPECT_EQ(count(lines, "ERROR :  **********  Film Profile Cache error: "), loads);
+
+    // Its cache still holds the picture cut short, and answers for the file until its files are removed.
+    write_file(path, multi_lut_file({image_of(0), good, image_of(3)}, kKey));
+    EXPECT_EQ(effect.render(source_, {.time = 3}), source_);
+    const std::string cache = cache_dir + "/mlut_" + std::to_string(hash(path));
+    for (const char* ending : {".meta", ".clut0", ".clut1", ".clut2"}) std::filesystem::remove(cache + ending);
+    EXPECT_TRUE(is_near(effect.render(source_, {.time = 4}), graded(source_, cross_talk(2)), kPngPrecision));
+    EXPECT_THAT(effect.take_messages(), testing::IsEmpty());
+}
+
 TEST_F(Profiles, ThePlugInLoadsAndRendersWhateverStateTheCataloguesAreIn) {
     add_good_profiles();
     std::vector<std::string> paths;

@@ -66,11 +66,6 @@ TEST(TextureInput, AFailedLoadSaysWhyAndKeepsTheTexture) {
     EXPECT_EQ(input.load_from_data(data, 3, 3).value(), 503);
     EXPECT_EQ(input.load_from_data(data, size_t{1} << 31, size_t{1} << 31, 4).value(), 503);
     EXPECT_EQ(input.load_from_data(data, 0, 2).value(), 400);
-    // The same bytes fail so again, while a texture that could not be made, as when memory runs out, might not.
-    EXPECT_TRUE(TextureInput::is_refusal_of_the_bytes(no_picture));
-    EXPECT_TRUE(
-        TextureInput::is_refusal_of_the_bytes(input.load_from_image(encoded(cv::Mat(1, 1, CV_16SC1, 0.0), ".tiff"))));
-    EXPECT_FALSE(TextureInput::is_refusal_of_the_bytes(input.load_from_data(data, 0, 2)));
     std::istringstream garbage("garbage");
     EXPECT_THROW(garbage >> input, std::ios_base::failure);
 

@@ -44,52 +44,15 @@ protected:
 
     Pixel develop(const Pixel& color) { return develop(Picture(1, 1, color)).at(0, 0); }
 
-    /// Asks the cache for a file of one image after another, first two that it must refuse, then a good one.
-    template <class Cache>
-    void expect_each_refusal_made_once(Cache& cache, const auto& file_of, const std::string& cache_dir) {
-        const std::vector<uint8_t> cut_short = png_header_of(4096, 4096), other_cut_short = png_header_of(512, 512);
-        const std::string path = file_with(file_of(cut_short));
-        const auto rewrite = [&](const std::vector<uint8_t>& image) {
-            write_file(path, file_of(image));
-            // Else the cache folder would still answer for the file.
-            if (!cache_dir.empty()) std::filesystem::remove_all(cache_dir);
-            if (!cache_dir.empty()) std::filesystem::create_directory(cache_dir);
-        };
-        const auto get = [&] {
-            return cache.get_lut(queue(), path, cache_dir, Defaults::key(), {.id = "a"}, VRLN_NoDirection);
-        };
-        rewrite(cut_short);
-        const size_t loads = cache.count_loads(), start = logged().size();
-        EXPECT_FALSE(get());
-        EXPECT_FALSE(get());
-        EXPECT_EQ(cache.count_loads(), loads + 1);
-        const auto refusals = refusals_since(start);
-        ASSERT_EQ(refusals.size(), 2u);
-        EXPECT_EQ(refusals[0], refusals[1]);
-        EXPECT_THAT(refusals[0], testing::Not(testing::IsEmpty()));
-
-        rewrite(other_cut_short);
-        EXPECT_FALSE(get());
-        EXPECT_FALSE(get());
-        EXPECT_EQ(cache.count_loads(), loads + 2);
-
-        rewrite(image_of(cross_talk(1)));
-        const auto mended = get();
-        EXPECT_TRUE(mended);
-        EXPECT_EQ(get(), mended);
-        EXPECT_EQ(cache.count_loads(), loads + 3);
-    }
-
-    /// The messages of the caches' error lines in the log from `start` on.
-    static std::vector<std::string> refusals_since(size_t start) {
-        const std::string mark = " Profile Cache error: ";
-        std::vector<std::string> refusals;
+    /// What follows `mark` in each line of the log from `start` on.
+    static std::vector<std::string> lines_since(size_t start, const std::string& mark) {
+        std::vector<std::string> found_lines;
         std::istringstream lines(logged().substr(start));
         for (std::string line; std::getline(lines, line);) {
             if (const size_t found = line.find(mark); found != std::string::npos)
-                refusals.push_back(line.substr(found + mark.size()));
+                found_lines.push_back(line.substr(found + mark.size()));
         }
-        return refusals;
+        return found_lines;
     }
 
     TemporaryFolder folder_;
@@ -218,20 +181,40 @@ TEST_F(ProfileKernels, TheCacheMakesAProfileOnceForEachFileSpaceAndQueue) {
     }
 }
 
-TEST_F(ProfileKernels, AFileThatTheCacheRefusedIsNotDecodedAgainUntilItsBytesChange) {
-    // A picture that declares a LUT but holds no pixels costs a decoder its whole size before it fails.
+TEST_F(ProfileKernels, AFailedFileIsOpenedAgainAtEveryRequestAndTakenOnceMendedAndItsStaleCacheRemoved) {
+    const std::vector<uint8_t> good = image_of(cross_talk(1));
+    const std::vector<uint8_t> cut_short(good.begin(), good.begin() + good.size() * 3 / 4);
     const auto camera = [](const std::vector<uint8_t>& image) { return camera_lut_file(image, Defaults::key()); };
     const auto film = [](const std::vector<uint8_t>& image) {
-        return multi_lut_file({image_of(cross_talk(0)), image}, Defaults::key());
+        return multi_lut_file({image_of(cross_talk(0)), image}, Defaults::key(), {{"nsid", "stock"}});
     };
-    // From the file, and from the cache folder, which answers for it at the second request.
-    for (const std::string& cache_dir : {std::string(), std::string(folder_ / "cache")}) {
-        SCOPED_TRACE(cache_dir);
-        camera_profile_cache cameras;
-        expect_each_refusal_made_once(cameras, camera, cache_dir);
-        film_profile_cache films;
-        expect_each_refusal_made_once(films, film, cache_dir);
-    }
+    const auto expect = [&](auto& cache, const auto& file_of, bool is_film) {
+        const std::string path = file_with(file_of(cut_short)), cache_dir = folder_ / "cache";
+        std::filesystem::create_directory(cache_dir);
+        const auto get = [&] {
+            return cache.get_lut(queue(), path, cache_dir, Defaults::key(), {.id = "a"}, VRLN_NoDirection);
+        };
+
+        const size_t start = logged().size();
+        for (int request = 0; request < 3; ++request) EXPECT_FALSE(get());
+        const auto refusals = lines_since(start, " Profile Cache error: ");
+        ASSERT_EQ(refusals.size(), 3u);
+        EXPECT_THAT(refusals, testing::Each(testing::Eq(refusals[0])));
+        EXPECT_EQ(lines_since(start, " Film Profile Cache load: ").size(), is_film ? 3u : 0u);
+
+        // The cache folder still answers for the file with the picture cut short, until its files are removed.
+        write_file(path, file_of(good));
+        EXPECT_FALSE(get());
+        std::filesystem::remove_all(cache_dir);
+        std::filesystem::create_directory(cache_dir);
+        const auto mended = get();
+        EXPECT_TRUE(mended);
+        EXPECT_EQ(get(), mended);
+    };
+    camera_profile_cache cameras;
+    expect(cameras, camera, false);
+    film_profile_cache films;
+    expect(films, film, true);
 }
 
 }  // namespace
