@@ -29,6 +29,19 @@ Number to_number(const Exiv2::Value& value, Number (Exiv2::Value::*convert)(long
     return stream >> number && !(stream >> rest) ? number : (value.*convert)(0);
 }
 
+std::string packet_failure(const Format& format, const std::string& path, PacketFailure reason) {
+    switch (reason) {
+        case PacketFailure::too_many_names:
+            return error_string("%s xmp file %s holds more XML elements and attributes than a LUT file", format.name,
+                                path.c_str());
+        case PacketFailure::payload_too_large:
+            return error_string("%s xmp file %s holds a payload larger than the largest LUT picture", format.name,
+                                path.c_str());
+        default:
+            return error_string("%s xmp file %s could not be parsed", format.name, path.c_str());
+    }
+}
+
 }  // namespace
 
 nonstd::expected<LutXmp, Error> LutXmp::open(const Format& format, const std::string& path, const Bytes& key,
@@ -57,10 +70,7 @@ nonstd::expected<std::string, ReadFailure> LutXmp::read(const Format& format, co
 nonstd::expected<LutXmp, Error> LutXmp::parse(const Format& format, const std::string& text, const Bytes& key,
                                               const std::string& path, const std::string& cache_dir) {
     auto contents = read_packet(format, text, key);
-    if (!contents) {
-        return failure(CommonError::PARSE_ERROR,
-                       error_string("%s xmp file %s could not be parsed", format.name, path.c_str()));
-    }
+    if (!contents) return failure(CommonError::PARSE_ERROR, packet_failure(format, path, contents.error()));
     try {
         if (!cache_dir.empty()) DiskCache(format, path, cache_dir).write(*contents, key);
     } catch (const std::exception& exception) {

@@ -1,12 +1,15 @@
 #include "lutxmp/Packet.h"
 
 #include <mutex>
+#include <optional>
 
 #include <exiv2/error.hpp>
 #include <exiv2/xmp_exiv2.hpp>
 
 #include "lutxmp/Base64.h"
 #include "lutxmp/Blowfish.h"
+#include "lutxmp/FileSizes.h"
+#include "lutxmp/XmlNames.h"
 
 namespace vorlane::lutxmp {
 namespace {
@@ -44,18 +47,23 @@ bool is_payload(const Format& format, const std::string& xmp_key) {
     return false;
 }
 
-Bytes decrypt_payload(const std::string& text, Blowfish& cipher) {
+/// Nothing for a payload that its disk cache would refuse, which would else be taken only from its file.
+std::optional<Bytes> decrypt_payload(const std::string& text, Blowfish& cipher) {
     Bytes encrypted, payload;
     base64::decode({text.begin(), text.end()}, encrypted);
+    if (encrypted.size() > kLargestEncryptedPayload) return std::nullopt;
     cipher.decrypt(encrypted, payload);
     return payload;
 }
 
+nonstd::unexpected<PacketFailure> failure(PacketFailure reason) { return nonstd::make_unexpected(reason); }
+
 }  // namespace
 
-std::optional<Contents> read_packet(const Format& format, const std::string& text, const Bytes& key) {
+nonstd::expected<Contents, PacketFailure> read_packet(const Format& format, const std::string& text, const Bytes& key) {
+    if (count_xml_names(text, kMostXmlNames) > kMostXmlNames) return failure(PacketFailure::too_many_names);
     Exiv2::XmpData properties;
-    if (!decode(text, properties)) return std::nullopt;
+    if (!decode(text, properties)) return failure(PacketFailure::not_xmp);
 
     std::optional<Blowfish> cipher;  // one for all payloads, which form one stream
     if (!key.empty()) cipher.emplace(key);
@@ -65,7 +73,9 @@ std::optional<Contents> read_packet(const Format& format, const std::string& tex
         if (cipher && is_payload(format, property.key())) {
             // Two namespaces can share a prefix, and then keys repeat.
             if (contents.payloads.size() == format.max_payloads) contents.payloads.pop_back();
-            contents.payloads.push_back(decrypt_payload(property.toString(), *cipher));
+            auto payload = decrypt_payload(property.toString(), *cipher);
+            if (!payload) return failure(PacketFailure::payload_too_large);
+            contents.payloads.push_back(std::move(*payload));
         } else {
             contents.attributes[property.key()].reset(property.value().clone().release());
         }

@@ -8,6 +8,7 @@
 
 #include "Samples.h"
 #include "lutxmp/CameraLutXmp.h"
+#include "lutxmp/FileSizes.h"
 #include "lutxmp/MLutXmp.h"
 #include "support/Downloader.h"
 #include "support/Files.h"
@@ -147,6 +148,17 @@ TEST_F(DiskCache, AFileRewrittenInPlaceGivesAWholeVersionOrNoneAndNeverSpoilsThe
     const auto cached = open_film();
     ASSERT_TRUE(cached) << cached.error().message();
     EXPECT_THAT(versions, testing::Contains(cached->get_cluts()));
+}
+
+TEST_F(DiskCache, APayloadOverTheLargestPictureIsRefusedFromItsFileAsFromItsCache) {
+    // Encrypted, it passes the bound of a payload file of the cache by a block of the cipher.
+    write_lut(multi_lut_file({kFirst, Bytes(lutxmp::kLargestEncryptedPayload, 7)}, kKey));
+    const auto film = open_film();
+    ASSERT_FALSE(film);
+    EXPECT_EQ(film.error().value(), 504);
+    EXPECT_EQ(film.error().message(),
+              "Vorlane error: mlut xmp file abc holds a payload larger than the largest LUT picture");
+    EXPECT_THAT(cache_files(), IsEmpty());
 }
 
 TEST_F(DiskCache, DamagedMetadataIsAnError) {

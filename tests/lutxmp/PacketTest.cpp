@@ -1,6 +1,7 @@
 #include <thread>
 
 #include <exiv2/error.hpp>
+#include <exiv2/value.hpp>
 #include <gmock/gmock.h>
 
 #include "Samples.h"
@@ -96,29 +97,62 @@ TEST(LutPacket, BadFilesAreRefusedQuietlyAndSpoilNoLaterOne) {
     const TemporaryFolder folder;
     const std::string path = folder / "bad.mlut";
     const std::string good = multi_lut_file({kFirst}, kKey, {{"nsid", "a"}});
-    const std::pair<const char*, std::string> files[] = {
-        {"truncated", good.substr(0, good.size() / 2)},
-        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12)},
-        {"text", "LUT_3D_SIZE 33\n"},
+    const std::string not_parsed = "could not be parsed",
+                      too_many = "holds more XML elements and attributes than a LUT file";
+    const std::tuple<const char*, std::string, const std::string&> files[] = {
+        {"truncated", good.substr(0, good.size() / 2), not_parsed},
+        {"binary", std::string("\x89PNG\r\n\x1a\n\0\0\xff\xfe", 12), not_parsed},
+        {"text", "LUT_3D_SIZE 33\n", not_parsed},
         {"nested without end",
-         lut_packet("a", repeated("<rdf:a rdf:parseType='Resource'>", 100'000) + repeated("</rdf:a>", 100'000), "")},
+         lut_packet("a", repeated("<rdf:a rdf:parseType='Resource'>", 100'000) + repeated("</rdf:a>", 100'000), ""),
+         too_many},
         {"with entities",
-         "<!DOCTYPE x [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" + replaced(good, "<![CDATA[a]]>", "&e;")},
-        {"bad RDF", replaced(good, "'Resource'", "'Literal'")},
+         "<!DOCTYPE x [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>" + replaced(good, "<![CDATA[a]]>", "&e;"), not_parsed},
+        {"bad RDF", replaced(good, "'Resource'", "'Literal'"), not_parsed},
     };
     const auto log_level = Exiv2::LogMsg::level();
     testing::internal::CaptureStderr();
-    for (const auto& [what, text] : files) {
+    for (const auto& [what, text, reason] : files) {
         SCOPED_TRACE(what);
         write_file(path, text);
         const auto film = MLutXmp::Open(path, kKey);
         const Error error = film ? Error() : film.error();
         EXPECT_EQ(error.value(), 504);
-        EXPECT_EQ(error.message(), "Vorlane error: mlut xmp file " + path + " could not be parsed");
+        EXPECT_EQ(error.message(), "Vorlane error: mlut xmp file " + path + " " + reason);
         EXPECT_THAT(MLutXmp::Create(good, kKey).value().get_cluts(), ElementsAre(kFirst));
     }
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
     EXPECT_EQ(Exiv2::LogMsg::level(), log_level);
+}
+
+TEST(LutPacket, APacketOfMoreNamesThanALutFileHoldsIsRefusedUnparsed) {
+    // The XMP toolkit would take seconds over each, and minutes over a few megabytes of them.
+    const auto fields = [](int count) {
+        LutAttributes attributes;
+        for (int k = 0; k < count; ++k) attributes["nsfield" + std::to_string(k)] = "x";
+        return attributes;
+    };
+    std::string as_attributes;
+    for (int k = 0; k < 40'000; ++k) as_attributes += " rdf:nsfield" + std::to_string(k) + "='x'";
+    const std::string in_attributes = replaced(multi_lut_file({kFirst}, kKey), " rdf:parseType='Resource'>",
+                                               " rdf:parseType='Resource'" + as_attributes + ">");
+    const TemporaryFolder folder;
+    const std::string path = folder / "fields.mlut";
+    for (const std::string& text : {multi_lut_file({kFirst}, kKey, fields(40'000)), in_attributes}) {
+        write_file(path, text);
+        const auto film = MLutXmp::Open(path, kKey);
+        ASSERT_FALSE(film);
+        EXPECT_EQ(film.error().value(), 504);
+        EXPECT_EQ(film.error().message(),
+                  "Vorlane error: mlut xmp file " + path + " holds more XML elements and attributes than a LUT file");
+    }
+
+    // Far more fields than a LUT file has are still read.
+    write_file(path, multi_lut_file({kFirst}, kKey, fields(900)));
+    const auto film = MLutXmp::Open(path, kKey);
+    ASSERT_TRUE(film);
+    EXPECT_THAT(film->get_cluts(), ElementsAre(kFirst));
+    EXPECT_EQ(film->get_value("nsfield899")->toString(), "x");
 }
 
 TEST(LutPacket, AnExceptionOfExiv2LeavesCreateButNotOpen) {
