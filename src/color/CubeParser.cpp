@@ -66,8 +66,8 @@ void parse_line(const std::string& line, int number, CubeParser& parser) {
         throw Error(CommonError::NOT_SUPPORTED, error_string("%cD Cube format is not supported", keyword[4]));
     }
     if (keyword == "lut_3d_size") {
+        // No room is made ahead: a line of a few bytes may declare a table of 268 MB.
         require(read_size(arguments, parser.lut_size), "size");
-        parser.data.reserve(parser.lut_size * parser.lut_size * parser.lut_size * parser.channels);
     } else if (keyword == "domain_min") {
         require(read_color(arguments, parser.domain_min), "domain min");
     } else if (keyword == "domain_max") {

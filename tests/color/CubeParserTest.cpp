@@ -59,6 +59,14 @@ TEST(CubeParser, NamesWhatIsWrongAndWhere) {
     for (const auto& [text, failure] : cases) EXPECT_EQ(failure_of(text, CubeParser()), failure);
 }
 
+TEST(CubeParser, TakesMemoryForTheRowsThatItReadsNotForTheSizeDeclared) {
+    CubeParser cube;
+    std::istringstream("LUT_3D_SIZE 256\n0 0 0\n") >> cube;
+    EXPECT_EQ(cube.lut_size, 256u);
+    EXPECT_EQ(cube.data.size(), 4u);
+    EXPECT_LT(cube.data.capacity(), 1024u);
+}
+
 TEST(CLutCubeInput, UploadsOnlyACompleteTable) {
     CLutCubeInput lut(queue());
     for (const char* more_rows : {"", "1 1 1\n1 1 1"}) {
