@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Hash.h"
+#include "core/WholeFile.h"
 #include "lutxmp/Blowfish.h"
 #include "lutxmp/FileSizes.h"
-#include "lutxmp/WholeFile.h"
 
 namespace vorlane::lutxmp {
 namespace {

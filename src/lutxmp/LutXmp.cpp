@@ -7,9 +7,9 @@
 
 #include "core/Files.h"
 #include "core/Time.h"
+#include "core/WholeFile.h"
 #include "lutxmp/FileSizes.h"
 #include "lutxmp/Packet.h"
-#include "lutxmp/WholeFile.h"
 
 namespace vorlane::lutxmp {
 namespace {

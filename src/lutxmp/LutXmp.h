@@ -4,9 +4,9 @@
 #include <string_view>
 
 #include "core/Error.h"
+#include "core/WholeFile.h"
 #include "lutxmp/Contents.h"
 #include "lutxmp/DiskCache.h"
-#include "lutxmp/WholeFile.h"
 
 namespace vorlane::lutxmp {
 

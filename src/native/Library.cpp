@@ -1,6 +1,5 @@
 #include "native/Library.h"
 
-#include <fstream>
 #include <map>
 #include <mutex>
 #include <sstream>
@@ -15,27 +14,21 @@ namespace {
 // Arguments are found by reflection. Warnings are off because some drivers print them on the host's console.
 constexpr char kBuildOptions[] = "-cl-std=CL1.2 -cl-kernel-arg-info -w";
 
-std::string read_source(const std::string& path) {
-    std::ostringstream source;
-    if (!(source << std::ifstream(path).rdbuf())) throw DriverError("the file is missing, empty or unreadable");
-    return source.str();
-}
-
 }  // namespace
 
-const Library& Library::load(const Queue& queue, const std::string& path) {
+const Library& Library::load(const Queue& queue, const std::string& path, const std::function<std::string()>& source) {
     // Never destroyed: at exit the driver may already be gone.
     static auto& libraries = *new std::map<std::tuple<void*, void*, std::string>, Library>;
     const std::lock_guard lock(first_calls_mutex());
     const std::tuple key(queue.context(), queue.device(), path);
     const auto known = libraries.find(key);
-    return (known != libraries.end() ? known : libraries.emplace(key, Library(queue, path)).first)->second;
+    return (known != libraries.end() ? known : libraries.emplace(key, Library(queue, source())).first)->second;
 }
 
-Library::Library(const Queue& queue, const std::string& path) {
+Library::Library(const Queue& queue, const std::string& source) {
     const auto device = retained<cl::Device>(queue.device());
     cl_int status = CL_SUCCESS;
-    const cl::Program program(retained<cl::Context>(queue.context()), read_source(path), false, &status);
+    const cl::Program program(retained<cl::Context>(queue.context()), source, false, &status);
     check(status, "read the library");
     status = program.build({device}, kBuildOptions);
     if (status == CL_BUILD_PROGRAM_FAILURE) throw DriverError(program.getBuildInfo<CL_PROGRAM_BUILD_LOG>(device));

@@ -1,9 +1,18 @@
 #include "overlay/ImageCache.h"
 
 #include <algorithm>
-#include <fstream>
+
+#include "core/Log.h"
+#include "core/WholeFile.h"
 
 namespace vorlane::overlay {
+namespace {
+
+/// A picture of the largest class, 7680 x 4320 in 16-bit RGBA, left uncompressed, with a sixteenth more for the filter
+/// bytes, the framing and ancillary chunks: 282 MB.
+constexpr size_t kLargestPictureFile = size_t{7680} * 4320 * 8 / 16 * 17;
+
+}  // namespace
 
 Resolution resolution_from(const Texture& texture) {
     const size_t width = texture ? texture->get_width() : 0;
@@ -33,8 +42,14 @@ Texture image_cache::get(const void* command_queue, Resolution resolution, const
 
 Texture image_cache::get(const void* command_queue, Resolution resolution, const std::string& path,
                          const _VRLN_StreamSpace_& space) {
-    return find_or_load(command_queue, resolution, space,
-                        [&](TextureInput& input) { std::ifstream(path, std::ios::binary) >> input; });
+    return find_or_load(command_queue, resolution, space, [&](TextureInput& input) {
+        const auto bytes = read_whole_file<std::vector<uint8_t>>(path, kLargestPictureFile);
+        if (bytes) {
+            input.load_from_image(*bytes);
+        } else {
+            log::error(true, "The picture %s %s", path.c_str(), describe(bytes.error(), kLargestPictureFile).c_str());
+        }
+    });
 }
 
 Texture image_cache::find_or_load(const void* command_queue, Resolution resolution, const _VRLN_StreamSpace_& space,

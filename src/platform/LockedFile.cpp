@@ -1,18 +1,19 @@
 #include "platform/LockedFile.h"
 
-#include <cerrno>
-#include <system_error>
-
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
 
 namespace vorlane::platform {
 
-LockedFile::LockedFile(const std::string& path, Mode mode)
-    : descriptor_(
-          ::open(path.c_str(), (mode == Mode::read ? O_RDONLY : O_RDWR | O_CREAT) | O_NONBLOCK | O_CLOEXEC, 0666)) {
-    if (is_open()) TEMP_FAILURE_RETRY(::flock(descriptor_, LOCK_EX));
+LockedFile::LockedFile(const std::string& path, Mode mode, size_t largest) : largest_(largest) {
+    auto opened = open_regular_file(path, mode == Mode::read ? O_RDONLY : O_RDWR | O_CREAT, largest);
+    if (!opened) {
+        failure_ = opened.error();
+        return;
+    }
+    descriptor_ = opened->release();
+    TEMP_FAILURE_RETRY(::flock(descriptor_, LOCK_EX));
 }
 
 LockedFile::~LockedFile() {
@@ -22,23 +23,19 @@ LockedFile::~LockedFile() {
     ::close(descriptor_);
 }
 
-std::string LockedFile::read() const {
-    std::string bytes;
-    if (!is_open()) return bytes;
-    char block[4096];
-    while (const ssize_t count = TEMP_FAILURE_RETRY(::pread(descriptor_, block, sizeof block, bytes.size()))) {
-        if (count < 0) throw std::system_error(errno, std::generic_category());
-        bytes.append(block, count);
-    }
-    return bytes;
+nonstd::expected<std::string, ReadFailure> LockedFile::read() const {
+    if (!is_open()) return std::string();
+    return read_opened_file<std::string>(descriptor_, largest_);
 }
 
 // Renaming a new file over this one would leave whoever waits for the lock with a lock on a file that has gone. So
 // it is written in place and cut to length last: the old bytes keep their room on the disk and can be put back.
 bool LockedFile::replace(std::string_view bytes) {
-    const std::string old_bytes = read();
+    // Neither what cannot be put back, nor what would not be read again, replaces what is there.
+    const auto old_bytes = read();
+    if (!old_bytes || bytes.size() > largest_) return false;
     if (overwrite(bytes)) return true;
-    overwrite(old_bytes);
+    overwrite(*old_bytes);
     return false;
 }
 

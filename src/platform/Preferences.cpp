@@ -2,12 +2,14 @@
 
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "core/Files.h"
+#include "core/Log.h"
 #include "platform/LockedFile.h"
 #include "profile/StoredForm.h"
 
@@ -19,23 +21,33 @@ using nlohmann::json;
 /// Taken before the lock on a file, for all preferences of the process.
 constinit std::mutex gMutex;
 
-json decode(const LockedFile& file) {
-    const std::string bytes = file.read();
-    return bytes.empty() ? json() : common::profile::decode_msgpack(bytes);
+/// The file's bytes, empty for a missing file; nothing for a file that is refused, which the log says.
+std::optional<std::string> read(const LockedFile& file, const std::string& path) {
+    const nonstd::expected<std::string, ReadFailure> bytes =
+        file.is_open() ? file.read() : nonstd::make_unexpected(file.failure());
+    if (bytes) return *bytes;
+    if (bytes.error() == ReadFailure::missing && !file.is_open()) return std::string();
+    log::error(true, "The preferences file %s %s; the defaults stand", path.c_str(),
+               describe(bytes.error(), Preferences::kLargestFile).c_str());
+    return std::nullopt;
 }
+
+json decode(const std::string& bytes) { return bytes.empty() ? json() : common::profile::decode_msgpack(bytes); }
 
 json load(const std::string& path) {
     const std::lock_guard lock(gMutex);
-    return decode(LockedFile(path, LockedFile::Mode::read));
+    return decode(read(LockedFile(path, LockedFile::Mode::read, Preferences::kLargestFile), path).value_or(""));
 }
 
+/// A file that is refused is left as it is: it may be the user's own, and is at least no preferences to write into.
 Error update(const std::string& path, const std::function<void(json&)>& change) {
     const std::lock_guard lock(gMutex);
-    LockedFile file(path, LockedFile::Mode::update);
-    if (!file.is_open()) {
+    LockedFile file(path, LockedFile::Mode::update, Preferences::kLargestFile);
+    const auto old_bytes = read(file, path);
+    if (!file.is_open() || !old_bytes) {
         return Error(CommonError::NOT_FOUND, error_string("file %s could not be opened or found", path.c_str()));
     }
-    json document = decode(file);
+    json document = decode(*old_bytes);
     change(document);
     std::string bytes;
     json::to_msgpack(document, bytes);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include <nlohmann/json_fwd.hpp>
@@ -13,6 +14,11 @@ namespace vorlane::platform {
 /// folder, or fails with 505.
 class Preferences {
 public:
+    /// The preferences are a few dozen keys with short values, a few kilobytes in MessagePack; a mebibyte leaves room
+    /// for far more, while a read still takes a moment and little memory. Anything but a regular file within it is
+    /// refused with an error line: the defaults stand, as without a file, and it is never written.
+    static constexpr size_t kLargestFile = size_t{1} << 20;
+
     /// With `read_only` a missing folder is not made. Refusing to write is up to the caller.
     Preferences(std::string storage_dir, bool read_only);
 

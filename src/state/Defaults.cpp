@@ -1,10 +1,10 @@
 #include "state/Defaults.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "core/Installation.h"
 #include "core/Log.h"
+#include "core/WholeFile.h"
 
 namespace vorlane {
 
@@ -24,10 +24,8 @@ std::vector<float> get_as_mem(std::span<const math::float3> list) {
 std::vector<uint8_t> read_clut_key(const std::string& path) {
     constexpr size_t kKeySize = 32;
 
-    // Asking for a byte too many shows up a file that is too long.
-    std::array<char, kKeySize + 1> bytes{};
-    std::ifstream file(path, std::ios::binary);
-    if (file.read(bytes.data(), bytes.size()).gcount() == kKeySize) return {bytes.begin(), bytes.begin() + kKeySize};
+    auto bytes = read_whole_file<std::vector<uint8_t>>(path, kKeySize);
+    if (bytes && bytes->size() == kKeySize) return std::move(*bytes);
 
     std::error_code ignored;
     log::error(std::filesystem::exists(path, ignored), "The LUT key %s is not a readable file of %zu bytes",

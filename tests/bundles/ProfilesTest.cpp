@@ -1,8 +1,13 @@
+#include <chrono>
 #include <cmath>
+#include <future>
 #include <list>
 #include <map>
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "camera/Tables.h"
 #include "core/Hash.h"
@@ -95,6 +100,28 @@ TEST_F(Profiles, AFilmGivesThePixelsOfItsLutsPushedAndPulled) {
     for (const host::GpuQueue* road : host::roads()) {
         EXPECT_TRUE(is_near(effect.render(source_, {.queue = road}), graded(source_, cross_talk(1)), kPngPrecision));
     }
+}
+
+// The key is read at the first frame with a profile. A pipe in its place would wait for a writer: it is refused
+// unopened, and the zeros of a bundle without a key decrypt the profiles.
+TEST_F(Profiles, AKeyFileThatIsAPipeIsRefusedUnopened) {
+    add_good_profiles();
+    const TemporaryFolder copy;
+    const std::filesystem::path folder = copy.path() / "VorlaneFilm.ofx.bundle";
+    std::filesystem::copy(bundle_path("VorlaneFilm"), folder, std::filesystem::copy_options::recursive);
+    const std::string key = folder / "Contents/Resources/clut.key";
+    ASSERT_EQ(mkfifo(key.c_str(), 0600), 0);
+    const OpenWatch watch(key);
+
+    const host::Bundle bundle(folder);
+    auto frame = std::async(std::launch::async, [&] { return render(bundle, source_); });
+    if (frame.wait_for(std::chrono::seconds(60)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the frame waits for the key";
+        close(open(key.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));  // lets it go, so that the test ends
+    }
+    EXPECT_TRUE(is_near(frame.get(), graded(source_, cross_talk(1)), kPngPrecision));
+    EXPECT_FALSE(watch.opened());
+    EXPECT_THAT(logged(), HasSubstr("The LUT key " + key));
 }
 
 TEST_F(Profiles, CameraFilmAndPrintFollowEachOther) {

@@ -2,76 +2,55 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "Samples.h"
+#include "core/WholeFile.h"
 #include "lutxmp/CameraLutXmp.h"
 #include "lutxmp/FileSizes.h"
 #include "lutxmp/MLutXmp.h"
-#include "lutxmp/WholeFile.h"
 #include "support/Files.h"
 #include "support/LutFiles.h"
+#include "support/Pictures.h"
 
 namespace vorlane::test {
 namespace {
 
 namespace fs = std::filesystem;
-using lutxmp::read_whole_file;
-using lutxmp::ReadFailure;
 using testing::HasSubstr;
+using vorlane::read_whole_file;
+using vorlane::ReadFailure;
 
-/// A file of this size that takes no room on the disk.
-void make_sparse(const std::string& path, uintmax_t size) {
-    write_file(path, "");
-    fs::resize_file(path, size);
-}
-
-/// Whether anything opens the file while it is watched.
-class OpenWatch {
-public:
-    explicit OpenWatch(const std::string& path) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        EXPECT_GE(inotify_add_watch(watch_, path.c_str(), IN_OPEN), 0) << path;
-    }
-    ~OpenWatch() { close(watch_); }
-    OpenWatch(const OpenWatch&) = delete;
-    OpenWatch& operator=(const OpenWatch&) = delete;
-
-    bool opened() const {
-        char events[4096];
-        return read(watch_, events, sizeof events) > 0;
-    }
-
-private:
-    int watch_;
-};
-
-TEST(FileSizes, AFileLargerThanItsBoundIsRefusedUnopened) {
-    const TemporaryFolder folder;
-    const std::string path = folder / "film";
-    make_sparse(path, 4096);
-    EXPECT_EQ(read_whole_file<std::string>(path, 4096).value(), std::string(4096, '\0'));
-    make_sparse(path, 4097);
+/// A file of exactly the bound is read whole; one byte more is refused unopened, with a clear error.
+template <class Reader>
+void expect_read_up_to_the_bound(const std::string& path, size_t luts) {
+    SCOPED_TRACE(path);
+    const size_t bound = lutxmp::largest_lut_file({"", "", luts});
+    make_sparse(path, bound);
+    EXPECT_EQ(Reader::Read(path).value().size(), bound);
+    make_sparse(path, bound + 1);
     const OpenWatch watch(path);
-    EXPECT_EQ(read_whole_file<lutxmp::Bytes>(path, 4096).error(), ReadFailure::too_large);
+    EXPECT_THAT(Reader::Open(path, kKey).error().message(),
+                HasSubstr(path + " is larger than a file of the largest LUTs"));
     EXPECT_FALSE(watch.opened());
 }
 
-// Read, each would take its size twice over, and then hold no LUT. A camera file holds one LUT, a film three.
-TEST(FileSizes, ALutFileLargerThanOneOfTheLargestLutsIsRefusedUnread) {
+TEST(LargeFileSizes, ALutFileIsReadUpToItsBoundAndRefusedUnopenedPastIt) {
     const TemporaryFolder folder;
-    const std::string camera = folder / "camera", film = folder / "film";
-    make_sparse(camera, uintmax_t{600} << 20);
-    make_sparse(film, uintmax_t{2600} << 20);
-    const OpenWatch camera_watch(camera), film_watch(film);
-    EXPECT_THAT(CameraLutXmp::Open(camera, kKey).error().message(),
-                HasSubstr(camera + " is larger than a file of the largest LUTs"));
-    EXPECT_THAT(MLutXmp::Open(film, kKey).error().message(),
-                HasSubstr(film + " is larger than a file of the largest LUTs"));
-    EXPECT_FALSE(camera_watch.opened());
-    EXPECT_FALSE(film_watch.opened());
+    expect_read_up_to_the_bound<CameraLutXmp>(folder / "camera", 1);
+    expect_read_up_to_the_bound<MLutXmp>(folder / "film", 3);
+}
+
+// The bounds count on a writer that leaves its pictures uncompressed and adds nothing; here one that does so for the
+// largest LUTs. The payloads follow each other in the packet, so that three cost three times one.
+TEST(LargeFileSizes, APlainlyWrittenFilmOfTheLargestLutsIsWithinTheBounds) {
+    const Bytes picture = uncompressed_png(kLargestLutSide, kLargestLutSide);
+    ASSERT_GT(picture.size(), kLargestLutSide * kLargestLutSide * 8);
+    EXPECT_LE(picture.size(), kLargestLutPicture);
+    const size_t none = multi_lut_file({}, kKey).size(), one = multi_lut_file({picture}, kKey).size();
+    EXPECT_LE(none + 3 * (one - none), lutxmp::largest_lut_file({"", "", 3}));
 }
 
 // Opening a terminal may make it the process's own, and a pipe without a writer would wait for one.
@@ -86,7 +65,7 @@ TEST(FileSizes, ADeviceOrAPipeInAFilesPlaceIsRefusedUnopened) {
     for (const std::string& path : paths) {
         SCOPED_TRACE(path);
         const OpenWatch watch(path);
-        EXPECT_EQ(read_whole_file<std::string>(path, 4096).error(), ReadFailure::missing);
+        EXPECT_EQ(read_whole_file<std::string>(path, 4096).error(), ReadFailure::not_a_file);
         EXPECT_THAT(MLutXmp::Open(path, kKey).error().message(), HasSubstr("could not be opened or found"));
         EXPECT_FALSE(watch.opened());
     }

@@ -5,6 +5,10 @@
 #include <sstream>
 #include <stdexcept>
 
+#include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
+
 namespace vorlane::test {
 
 TemporaryFolder::TemporaryFolder() {
@@ -30,5 +34,21 @@ void write_file(const std::filesystem::path& path, std::string_view bytes) {
 }
 
 std::string logged() { return read_file(std::getenv("VORLANE_LOGFILE")); }
+
+void make_sparse(const std::filesystem::path& path, uintmax_t size) {
+    write_file(path, "");
+    std::filesystem::resize_file(path, size);
+}
+
+OpenWatch::OpenWatch(const std::string& path) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+    EXPECT_GE(inotify_add_watch(watch_, path.c_str(), IN_OPEN), 0) << path;
+}
+
+OpenWatch::~OpenWatch() { close(watch_); }
+
+bool OpenWatch::opened() const {
+    char events[4096];
+    return read(watch_, events, sizeof events) > 0;
+}
 
 }  // namespace vorlane::test

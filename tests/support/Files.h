@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,5 +30,22 @@ void write_file(const std::filesystem::path& path, std::string_view bytes);
 
 /// What the running test has written to the log so far, a loaded bundle's lines included.
 std::string logged();
+
+/// Makes a file of this size that takes no room on the disk.
+void make_sparse(const std::filesystem::path& path, uintmax_t size);
+
+/// Whether anything opens the file, a device or a pipe while it is watched.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& path);
+    ~OpenWatch();
+    OpenWatch(const OpenWatch&) = delete;
+    OpenWatch& operator=(const OpenWatch&) = delete;
+
+    bool opened() const;
+
+private:
+    int watch_;
+};
 
 }  // namespace vorlane::test

@@ -127,6 +127,28 @@ void append_png_chunk(Bytes& png, std::string_view type, const Bytes& data) {
     append_big_endian(png, crc32(0, png.data() + start, png.size() - start));
 }
 
+Bytes uncompressed_png(uint32_t width, uint32_t height) {
+    constexpr size_t kImageChunk = 8192;
+    const Bytes rows(size_t{height} * (1 + size_t{width} * 8), 0);  // each behind its filter byte
+    uLongf length = compressBound(rows.size());
+    Bytes stream(length);
+    if (compress2(stream.data(), &length, rows.data(), rows.size(), Z_NO_COMPRESSION) != Z_OK) return {};
+    stream.resize(length);
+
+    Bytes png = bytes_of("\x89PNG\r\n\x1a\n"), header;
+    png.reserve(stream.size() + (stream.size() / kImageChunk + 1) * 12 + 64);
+    append_big_endian(header, width);
+    append_big_endian(header, height);
+    header.insert(header.end(), {16, 6, 0, 0, 0});  // 16-bit RGBA, deflate, adaptive filters, not interlaced
+    append_png_chunk(png, "IHDR", header);
+    for (size_t offset = 0; offset < stream.size(); offset += kImageChunk) {
+        const auto end = stream.begin() + std::min(offset + kImageChunk, stream.size());
+        append_png_chunk(png, "IDAT", Bytes(stream.begin() + offset, end));
+    }
+    append_png_chunk(png, "IEND", {});
+    return png;
+}
+
 Bytes with_mark(const Bytes& png, std::string_view mark, size_t offset) {
     constexpr size_t kAfterHeader = 8 + 25, kData = kAfterHeader + 8;
     Bytes data(offset - kData, 0);

@@ -16,6 +16,10 @@ void append_big_endian(Bytes& bytes, uint32_t value);
 /// Its length, type, data and checksum.
 void append_png_chunk(Bytes& png, std::string_view type, const Bytes& data);
 
+/// A black 16-bit RGBA PNG as a writer makes it without compression: its rows in stored deflate blocks, in image chunks
+/// of 8 KiB.
+Bytes uncompressed_png(uint32_t width, uint32_t height);
+
 /// The PNG with a private ancillary chunk right after its header, which puts `mark` at `offset` in the file.
 Bytes with_mark(const Bytes& png, std::string_view mark, size_t offset);
 

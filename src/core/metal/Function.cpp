@@ -2,12 +2,25 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <string>
+#include <utility>
 
 #include "core/Installation.h"
+#include "core/WholeFile.h"
 #include "core/metal/CommandEncoder.h"
 
 namespace vorlane::metal {
 namespace {
+
+/// The OpenCL C of every kernel is about 100 KB; this leaves room for many more.
+constexpr size_t kLargestLibrarySource = size_t{16} << 20;
+
+std::string read_library_source(const std::string& path) {
+    auto source = read_whole_file<std::string>(path, kLargestLibrarySource);
+    if (!source) throw native::DriverError("the file " + describe(source.error(), kLargestLibrarySource));
+    if (source->empty()) throw native::DriverError("the file is empty");
+    return std::move(*source);
+}
 
 size_t divide_up(size_t a, size_t b) { return (a + b - 1) / b; }
 
@@ -15,7 +28,7 @@ size_t at_least_one(size_t count) { return std::max<size_t>(count, 1); }
 
 const native::Library& load_library(const native::Queue& queue, const std::string& path, const std::string& name) {
     try {
-        return native::Library::load(queue, path);
+        return native::Library::load(queue, path, [&] { return read_library_source(path); });
     } catch (const native::DriverError& error) {
         throw std::runtime_error(error_string("New library %s cannot be created for kernel %s: %s", path.c_str(),
                                               name.c_str(), error.what()));

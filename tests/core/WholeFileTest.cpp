@@ -9,16 +9,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "lutxmp/WholeFile.h"
+#include "core/WholeFile.h"
 #include "support/Files.h"
 
 namespace vorlane::test {
 namespace {
 
-using lutxmp::ReadFailure;
+using vorlane::ReadFailure;
 
 constexpr size_t kPage = 4096, kSize = size_t{1} << 20;
 
@@ -30,38 +31,41 @@ std::vector<uint8_t> version(uint8_t number) {
     return bytes;
 }
 
-// A file system whose times are coarser than the writes leaves the modification time as it was. The writer here puts it
-// back after each version, so that only the bytes can tell that a reading met a write.
+// A write through a mapping of the file moves neither its size nor, once the page is dirty, its modification time, as
+// a file system whose times are coarser than the writes would not either. So only the second reading can tell that
+// a reading met a write.
 //
 // Each version is numbered and writes its first page, then its last. A writer held up between the two leaves the first
 // page newer than the last, and no reader can tell that from a whole file: it may be returned. A last page newer than
 // the first means that the version was written between the reading of the two, which must be refused.
-TEST(WholeFile, AReadingThatMeetsAWriteIsRefusedThoughTheFileKeepsItsTime) {
+TEST(WholeFile, AReadingThatMeetsAWriteIsRefusedThoughTheFileKeepsItsSizeAndTime) {
     const TemporaryFolder folder;
     const std::string path = folder / "film";
     write_file(path, {reinterpret_cast<const char*>(version(0).data()), kSize});
-    struct stat original = {};
-    ASSERT_EQ(stat(path.c_str(), &original), 0);
+    const int file = open(path.c_str(), O_RDWR | O_CLOEXEC);
+    auto* const mapped = static_cast<uint8_t*>(mmap(nullptr, kSize, PROT_READ | PROT_WRITE, MAP_SHARED, file, 0));
+    ASSERT_NE(mapped, MAP_FAILED);
+    // The first write to each page moves the time, which is then put back.
+    struct stat original = {}, last_seen = {};
+    ASSERT_EQ(fstat(file, &original), 0);
+    mapped[0] = mapped[kSize - 1] = 0;
+    const timespec times[] = {original.st_atim, original.st_mtim};
+    ASSERT_EQ(futimens(file, times), 0);
 
     std::atomic<bool> written = false;
     // Joined on every way out of the test, since the thread uses its variables.
     const std::jthread writer([&](const std::stop_token& stop) {
-        const int file = open(path.c_str(), O_WRONLY | O_CLOEXEC);
-        const timespec times[] = {original.st_atim, original.st_mtim};
         // Numbers that never come back, so that a page can only grow newer.
         for (int number = 1; number <= UINT8_MAX && !stop.stop_requested(); ++number) {
-            const std::vector<uint8_t> bytes = version(static_cast<uint8_t>(number));
-            EXPECT_EQ(pwrite(file, bytes.data(), kPage, 0), ssize_t{kPage});
-            EXPECT_EQ(pwrite(file, bytes.data() + kSize - kPage, kPage, kSize - kPage), ssize_t{kPage});
-            futimens(file, times);
+            std::fill_n(mapped, kPage, number);
+            std::fill_n(mapped + kSize - kPage, kPage, number);
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        close(file);
         written = true;
     });
     int taken = 0, refused = 0;
     for (int reading = 0; !written && (refused < 20 || taken < 20); ++reading) {
-        const auto bytes = lutxmp::read_whole_file<std::vector<uint8_t>>(path, kSize);
+        const auto bytes = read_whole_file<std::vector<uint8_t>>(path, kSize);
         if (!bytes) {
             EXPECT_EQ(bytes.error(), ReadFailure::changed);
             ++refused;
@@ -77,10 +81,27 @@ TEST(WholeFile, AReadingThatMeetsAWriteIsRefusedThoughTheFileKeepsItsTime) {
     }
     EXPECT_GT(refused, 0) << "no reading met a write";
     EXPECT_GT(taken, 0);
+    ASSERT_EQ(fstat(file, &last_seen), 0);
+    EXPECT_TRUE(last_seen.st_mtim.tv_sec == original.st_mtim.tv_sec &&
+                last_seen.st_mtim.tv_nsec == original.st_mtim.tv_nsec)
+        << "the writes moved the time, which the reader may have seen instead";
+    munmap(mapped, kSize);
+    close(file);
 }
 
 // The cache and the downloader put each new version in place by renaming it over the old one. A reading that meets such
 // a rename is not a reading that met a write: it gets one version or the other, whole.
+TEST(WholeFile, IsReadUpToItsBoundAndRefusedUnopenedOneByteOver) {
+    const TemporaryFolder folder;
+    const std::string path = folder / "film";
+    make_sparse(path, 4096);
+    EXPECT_EQ(read_whole_file<std::string>(path, 4096).value(), std::string(4096, '\0'));
+    make_sparse(path, 4097);
+    const OpenWatch watch(path);
+    EXPECT_EQ(read_whole_file<std::vector<uint8_t>>(path, 4096).error(), ReadFailure::too_large);
+    EXPECT_FALSE(watch.opened());
+}
+
 TEST(WholeFile, AFileRenamedIntoPlaceIsReadInOneVersionOrTheOther) {
     const TemporaryFolder folder;
     const std::string path = folder / "film";
@@ -91,12 +112,12 @@ TEST(WholeFile, AFileRenamedIntoPlaceIsReadInOneVersionOrTheOther) {
     // Joined on every way out of the test, since the thread uses its variables.
     const std::jthread writer([&](const std::stop_token& stop) {
         for (int next = 1; !stop.stop_requested(); next ^= 1, ++renames) {
-            EXPECT_TRUE(lutxmp::write_whole_file(path, std::as_bytes(std::span(versions[next]))));
+            EXPECT_TRUE(write_whole_file(path, std::as_bytes(std::span(versions[next]))));
         }
     });
     int failed = 0, readings = 0;
     for (; readings < 100'000 && (readings < 2'000 || renames < 200); ++readings) {
-        const auto bytes = lutxmp::read_whole_file<std::string>(path, 8192);
+        const auto bytes = read_whole_file<std::string>(path, 8192);
         if (!bytes) {
             ++failed;
             continue;
