@@ -29,7 +29,8 @@ void expect_read_up_to_the_bound(const std::string& path, size_t luts) {
     SCOPED_TRACE(path);
     const size_t bound = lutxmp::largest_lut_file({"", "", luts});
     make_sparse(path, bound);
-    EXPECT_EQ(Reader::Read(path).value().size(), bound);
+    // Read whole, its zeros are then no packet.
+    EXPECT_THAT(Reader::Open(path, kKey).error().message(), HasSubstr(path + " could not be parsed"));
     make_sparse(path, bound + 1);
     const OpenWatch watch(path);
     EXPECT_THAT(Reader::Open(path, kKey).error().message(),
