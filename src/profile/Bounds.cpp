@@ -20,15 +20,16 @@ struct Limit {
     int value;
 };
 
-// Each with room for what our writers make. A record of a profile takes less than a kilobyte, its path at most 4 KB;
-// so a query that sorts holds at most 10,001 rows of 64 KB, and only the rows of a file of that size.
+// Each with room for what our writers make. A record of a profile takes less than a kilobyte, with a path of at most
+// 4 KB. So a query that sorts holds at most 10,001 rows of at most 64 KB, and only a file of some 650 MB can give it
+// that many: a catalogue computes no values.
 constexpr Limit kLimits[] = {
     {SQLITE_LIMIT_LENGTH, 64 << 10},      // a value, or a row
     {SQLITE_LIMIT_SQL_LENGTH, 64 << 10},  // ours take at most a few kilobytes
     {SQLITE_LIMIT_COLUMN, 128},           // our tables have at most 15, an older version's a few more
     {SQLITE_LIMIT_EXPR_DEPTH, 64},
     {SQLITE_LIMIT_COMPOUND_SELECT, 4},
-    {SQLITE_LIMIT_VDBE_OP, 25'000},  // ours compile to a few hundred steps
+    {SQLITE_LIMIT_VDBE_OP, 25'000},  // ours compile to a few hundred instructions
     {SQLITE_LIMIT_FUNCTION_ARG, 8},
     {SQLITE_LIMIT_ATTACHED, 0},
     {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 64},

@@ -30,24 +30,16 @@ struct HangGuard {
     ~HangGuard() { alarm(0); }
 };
 
-/// MessagePack of a record whose identifier is "p".
-constexpr char kRecord[] = "x'81a26964a170'";
-
-/// The camera profiles as a view of `rows` rows, without end when empty.
-std::string camera_view(const std::string& rows) {
-    return "DROP TABLE profiles; CREATE VIEW profiles AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
-           "FROM n" +
-           (rows.empty() ? "" : " WHERE i < " + rows) + ") SELECT " + kRecord +
-           " AS data, 'p' || i AS caption, i AS hash, 1 AS is_published, 1 AS is_video_enabled, 13 AS db_version, "
-           "'v' AS vendor_id, 'm' AS model_id, 'f' AS format_id FROM n";
-}
-
 /// The camera profiles as a table of another program's, without indexes, with so many published rows.
-std::string camera_table(const std::string& rows) {
-    return "DROP TABLE profiles; CREATE TABLE profiles (id, hash, caption, is_published, is_video_enabled, "
-           "db_version, vendor_id, model_id, format_id, data); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT "
-           "i + 1 FROM n WHERE i < " +
-           rows + ") INSERT INTO profiles SELECT 'p', i, 'p' || i, 1, 1, 13, 'v', 'm', 'f', " + kRecord + " FROM n";
+std::string camera_table(long rows) {
+    const std::string record = test::blob_literal("\x81" + test::packed("id") + test::packed("p"));
+    return "DROP TABLE profiles; CREATE TABLE profiles (id, hash, caption, is_published, is_video_enabled, db_version, "
+           "vendor_id, model_id, format_id, data); "
+           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+           std::to_string(rows) +
+           ") "
+           "INSERT INTO profiles SELECT 'p', i, 'p' || i, 1, 1, 13, 'v', 'm', 'f', " +
+           record + " FROM n";
 }
 
 constexpr char kProfilesAsView[] =
@@ -78,9 +70,9 @@ auto with(const std::string& statements) {
 const std::string kCameraMissing = "502 Camera profile has not been found...";
 
 const Hostile kHostile[] = {
-    {"EndlessView", kCamera, with(camera_view("")), "refused for its view profiles",
+    {"EndlessView", kCamera, with(test::camera_profiles_as_view(0)), "refused for its view profiles",
      "400 refused for its view profiles"},
-    {"ViewOf30MillionRows", kCamera, with(camera_view("30000000")), "refused for its view profiles",
+    {"ViewOf30MillionRows", kCamera, with(test::camera_profiles_as_view(30'000'000)), "refused for its view profiles",
      "400 refused for its view profiles"},
     {"CameraView", kCamera, with(kProfilesAsView), "refused for its view profiles",
      "400 refused for its view profiles"},
@@ -99,9 +91,9 @@ const Hostile kHostile[] = {
     {"DamagedPage", kCamera, damage, "database disk image is malformed", "400 database disk image is malformed"},
     {"LongValue", kCamera, with("UPDATE profiles SET data = data || zeroblob(70000)"), "string or blob too big",
      "400 string or blob too big"},
-    {"RowsBeyondTheBound", kCamera, with(camera_table("10001")), "query yields more than 10000 rows", kCameraMissing},
+    {"RowsBeyondTheBound", kCamera, with(camera_table(10'001)), "query yields more than 10000 rows", kCameraMissing},
     // Sorted before the first row comes out: more work than the budget, or, on a slow machine, more time.
-    {"RowsBeyondTheBudget", kCamera, with(camera_table("1000000")), "query ended: ", kCameraMissing},
+    {"RowsBeyondTheBudget", kCamera, with(camera_table(1'000'000)), "query ended: ", kCameraMissing},
 };
 
 /// Three proper catalogues with a profile each, of which a test spoils one.
