@@ -26,7 +26,7 @@ struct Limit {
 constexpr Limit kLimits[] = {
     {SQLITE_LIMIT_LENGTH, 64 << 10},      // a value, or a row
     {SQLITE_LIMIT_SQL_LENGTH, 64 << 10},  // ours take at most a few kilobytes
-    {SQLITE_LIMIT_COLUMN, 128},           // our tables have at most 15, an older version's a few more
+    {SQLITE_LIMIT_COLUMN, 128},           // our tables have at most 15
     {SQLITE_LIMIT_EXPR_DEPTH, 64},
     {SQLITE_LIMIT_COMPOUND_SELECT, 4},
     {SQLITE_LIMIT_VDBE_OP, 25'000},  // ours compile to a few hundred instructions
@@ -84,7 +84,8 @@ void bound(sqlite3* connection, Budget& budget) {
     for (const Limit& limit : kLimits) sqlite3_limit(connection, limit.id, limit.value);
     budget.renew();
     sqlite3_progress_handler(connection, kStepsBetweenChecks, &Budget::check, &budget);
-    // In memory, the sorter and temporary tables grow no file; the bounds above keep them small.
+    // In memory, the sorter and temporary tables grow no file. They hold no more than the budget of a statement lets
+    // it gather, and a sorted list no more than the rows that it may yield.
     run(connection, "PRAGMA temp_store = MEMORY");
     run(connection, "PRAGMA cell_size_check = ON");
 }

@@ -36,8 +36,8 @@ protected:
         return std::to_string(found.error().value()) + " " + found.error().message();
     }
 
-    /// From now on a statement fails that writes a row of the table with its time, as the table gains a constraint
-    /// that no time meets. Its rows stay. A catalogue holds no triggers, which would do it more simply.
+    /// From now on a statement that writes a row of the table with its time fails, as the table gains a constraint
+    /// that no time meets; its rows stay. (A trigger would be simpler, but a catalogue that holds one is refused.)
     void sabotage(const std::string& table) const {
         sql("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) || " +
             std::string(kSabotage) + " || ')' WHERE name = '" + table + "'");
