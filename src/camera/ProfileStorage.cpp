@@ -26,7 +26,7 @@ template <class Record>
 std::vector<Record> list(const Catalogue& catalogue, const std::string& query, const std::vector<Value>& values) {
     std::vector<Record> records;
     const Error error = catalogue.read(Report::in_full, [&](Database& storage) {
-        for (const Cells& row : storage.execute(query, values)) {
+        for (const Cells& row : storage.execute(query + within_row_bound(), values)) {
             records.push_back(from_stored_form<Record>(row[0].bytes));
         }
     });

@@ -55,7 +55,7 @@ ProfileStorage::Lookup ProfileStorage::get_by_id(const std::string& id, int32_t 
 
 std::vector<Cells> ProfileStorage::get_all(Database& storage, int32_t min_db_version) {
     return storage.execute(R"(SELECT "index", id FROM profiles WHERE )" + std::string(kIsListed) +
-                               " AND db_version >= ? ORDER BY id, revision",
+                               " AND db_version >= ? ORDER BY id, revision" + within_row_bound(),
                            {is_test_mode(), min_db_version});
 }
 

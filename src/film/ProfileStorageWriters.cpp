@@ -61,7 +61,8 @@ void ProfileStorage::renumber(Database& storage) {
 void ProfileStorage::check_profiles() {
     bool is_empty = false;
     catalogue_.write(Report::with_path, [&](Database& storage) {
-        const auto rows = storage.execute(R"(SELECT "index", hash FROM profiles ORDER BY id, revision)");
+        const auto rows =
+            storage.execute(R"(SELECT "index", hash FROM profiles ORDER BY id, revision)" + within_row_bound());
         is_empty = rows.empty();
         for (const Cells& row : rows) check_row(storage, row[0].integer, row[1].integer);
     });

@@ -3,6 +3,8 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 
+#include "core/Error.h"
+
 namespace vorlane::common::profile {
 namespace {
 
@@ -17,7 +19,11 @@ struct Binder {
 }  // namespace
 
 Database::Database(const std::string& path) try
-    : connection_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    : budget_(std::make_unique<Budget>()),
+      connection_(std::make_unique<SQLite::Database>(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE)) {
+    bound(connection_->getHandle(), *budget_);
+    const auto foreign = execute(kForeignObjects);
+    if (!foreign.empty()) throw DatabaseError("refused for its " + foreign[0][0].bytes + " " + foreign[0][1].bytes);
 } catch (const SQLite::Exception& failure) {
     throw DatabaseError(failure.what());
 }
@@ -25,12 +31,14 @@ Database::Database(const std::string& path) try
 Database::~Database() = default;
 
 std::vector<Cells> Database::execute(const std::string& text, const std::vector<Value>& values) try {
+    budget_->renew();
     SQLite::Statement statement(*connection_, text);
     int position = 0;
     for (const Value& value : values) std::visit(Binder{statement, ++position}, value.held);
 
     std::vector<Cells> rows;
     while (statement.executeStep()) {
+        if (rows.size() == kMaxRows) throw DatabaseError(message_string("query yields more than %zu rows", kMaxRows));
         Cells& row = rows.emplace_back();
         for (int i = 0; i < statement.getColumnCount(); ++i) {
             const SQLite::Column column = statement.getColumn(i);
@@ -39,7 +47,7 @@ std::vector<Cells> Database::execute(const std::string& text, const std::vector<
     }
     return rows;
 } catch (const SQLite::Exception& failure) {
-    throw DatabaseError(failure.what());
+    throw DatabaseError(budget_->spent() ? budget_->spent() : failure.what());
 }
 
 void Database::store(const Row& row, const std::string& verb) {
@@ -61,6 +69,7 @@ void Database::transact(const std::function<void()>& work) {
         execute("RELEASE work");
     } catch (...) {
         // This fails when SQLite has already rolled back by itself, as on a full disk.
+        budget_->renew();
         connection_->tryExec("ROLLBACK TO work; RELEASE work");
         throw;
     }

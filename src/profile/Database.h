@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "profile/Bounds.h"
 #include "profile/Table.h"
 
 namespace SQLite {
@@ -27,7 +28,8 @@ struct Cell {
 using Cells = std::vector<Cell>;
 
 /// A connection to an SQLite file, which is made when it is missing. Every failure throws `DatabaseError`, a locked
-/// file at once: a host's thread must not wait for another process.
+/// file at once: a host's thread must not wait for another process. Whatever the file holds, a statement ends within
+/// its budget and yields at most `kMaxRows` rows, or fails; a file that holds more than tables and indexes is refused.
 class Database {
 public:
     explicit Database(const std::string& path);
@@ -43,6 +45,7 @@ public:
     void transact(const std::function<void()>& work);
 
 private:
+    std::unique_ptr<Budget> budget_;  // where SQLite finds it, whatever becomes of this object
     std::unique_ptr<SQLite::Database> connection_;
 };
 

@@ -36,10 +36,18 @@ protected:
         return std::to_string(found.error().value()) + " " + found.error().message();
     }
 
-    /// From now on statements of this kind, such as "INSERT ON instance", fail.
-    void sabotage(const std::string& event) const {
-        sql("CREATE TRIGGER '" + event + "' BEFORE " + event + " BEGIN SELECT raise(ABORT, 'sabotaged'); END");
+    /// From now on a statement that writes a row of the table with its time fails, as the table gains a constraint
+    /// that no time meets; its rows stay. (A trigger would be simpler, but a catalogue that holds one is refused.)
+    void sabotage(const std::string& table) const {
+        sql("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = substr(sql, 1, length(sql) - 1) || " +
+            std::string(kSabotage) + " || ')' WHERE name = '" + table + "'");
     }
+    void repair(const std::string& table) const {
+        sql("PRAGMA writable_schema = ON; UPDATE sqlite_schema SET sql = replace(sql, " + std::string(kSabotage) +
+            ", '') WHERE name = '" + table + "'");
+    }
+    static constexpr char kSabotage[] = "', CONSTRAINT sabotaged CHECK (updated_at < 0)'";
+    static constexpr char kSabotaged[] = "CHECK constraint failed: sabotaged";
 
     static constexpr char kNotFound[] = "502 Film profile has not been found...";
 

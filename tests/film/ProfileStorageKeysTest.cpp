@@ -57,14 +57,15 @@ TEST_F(FilmKeys, ATimeWithoutAKeyIsRefused) {
 TEST_F(FilmKeys, AFailedWriteKeepsTheOldAssignment) {
     storage.set_for(7, a);
     storage.set_at(7, 1, a);
-    for (const char* event : {"INSERT ON instance", "INSERT ON time_keys", "UPDATE ON instance"}) sabotage(event);
+    for (const char* table : {"instance", "time_keys"}) sabotage(table);
     EXPECT_EQ(storage.set_for(7, b).value(), 400);
     EXPECT_EQ(storage.set_at(7, 1, b).value(), 400);
     EXPECT_EQ(outcome(storage.get_for(7)), "a/1");
     EXPECT_EQ(outcome(storage.get_at(7, 1)), "a/1");
 
     EXPECT_EQ(storage.make_keys_updated(7).value(), 400);
-    EXPECT_THAT(test::logged(), testing::HasSubstr(" **** film::ProfileStorage Error: sabotaged "));
+    EXPECT_THAT(test::logged(),
+                testing::HasSubstr(" **** film::ProfileStorage Error: " + std::string(kSabotaged) + " "));
 }
 
 TEST_F(FilmKeys, NeedAnUpdateWhenAProfileIsNewerThanThey) {

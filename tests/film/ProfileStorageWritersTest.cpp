@@ -104,12 +104,14 @@ TEST_F(FilmWriters, TheUnlockedAddsWorkOnTheirOwnConnectionOrTheCallers) {
 
 TEST_F(FilmWriters, AFailedAddKeepsTheStoredProfile) {
     storage.add(profile("a", 1), false);
-    sabotage("UPDATE ON profiles");
+    sabotage("profiles");
     const Error error = storage.add(profile("a", 2), false);
     EXPECT_EQ(error.value(), 400);
-    EXPECT_EQ(error.message(), "sabotaged");
+    EXPECT_EQ(error.message(), kSabotaged);
     EXPECT_EQ(outcome(reader().get_by_id("a", -1)), "a/1");
-    EXPECT_THAT(test::logged(), HasSubstr("ERROR :  **** ProfileStorage[film_profiles_1_2.db] Error: sabotaged "));
+    EXPECT_THAT(
+        test::logged(),
+        HasSubstr("ERROR :  **** ProfileStorage[film_profiles_1_2.db] Error: " + std::string(kSabotaged) + " "));
 }
 
 TEST_F(FilmWriters, TheStartUpCheckUnlistsProfilesWithoutAFileOrARecord) {
@@ -139,9 +141,9 @@ TEST_F(FilmWriters, TheStartUpCheckFillsInTheExpandSettingsFromTheLutFile) {
     }
     storage.add(profile("garbage"), false);
 
-    sabotage("INSERT ON profiles");
+    sabotage("profiles");
     EXPECT_EQ(writer().get_by_id("unknown", -1).value(), unknown);
-    sql("DROP TRIGGER 'INSERT ON profiles'");
+    repair("profiles");
 
     const ProfileInfo filled = writer().get_by_id("unknown", -1).value();
     EXPECT_EQ(filled.expand_mode, 2);

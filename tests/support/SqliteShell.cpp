@@ -35,6 +35,15 @@ std::string SqliteShell::indexes() const {
                       FROM sqlite_master m WHERE type = 'index' AND sql IS NOT NULL)");
 }
 
+std::string camera_profiles_as_view(long rows) {
+    return "DROP TABLE profiles; CREATE VIEW profiles AS WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM "
+           "n" +
+           (rows ? " WHERE i < " + std::to_string(rows) : "") + ") SELECT " +
+           blob_literal("\x81" + packed("id") + packed("p")) +
+           " AS data, 'p' || i AS caption, i AS hash, 1 AS is_published, 1 AS is_video_enabled, 13 AS db_version, "
+           "'v' AS vendor_id, 'm' AS model_id, 'f' AS format_id FROM n";
+}
+
 std::string blob_literal(std::string_view bytes) {
     std::string literal = "x'";
     for (const unsigned char byte : bytes) literal += message_string("%02x", byte);

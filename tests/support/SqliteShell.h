@@ -25,6 +25,10 @@ private:
     std::string path_;
 };
 
+/// Statements that make the camera profiles a view of so many rows, or of rows without end for 0, as a file that
+/// another program wrote can hold.
+std::string camera_profiles_as_view(long rows);
+
 /// The bytes as an SQL literal.
 std::string blob_literal(std::string_view bytes);
 
