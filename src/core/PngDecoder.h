@@ -17,11 +17,11 @@ struct PngLimits {
 };
 
 /// Decodes a PNG file into four floats for each pixel, red first, top row first, taking from it only what its pixels
-/// need: its header, palette, transparency and image data up to the last row. Every other chunk is skipped unread, so
-/// nothing of a colour profile or a gamma is applied, and no text is inflated. The samples are those that
-/// `TextureInput::load_from_image` gives: palettes and grey are expanded to RGB, the palette's and a colour picture's
-/// transparency become alpha (a grey picture's is ignored), an opaque picture's alpha is the largest sample, and the
-/// integer samples are divided by 256 or 65,536.
+/// need: its header, palette, transparency and image data up to the last row. Every other chunk is passed over
+/// uninterpreted, so nothing of a colour profile or a gamma is applied, and no text is inflated. The samples are those
+/// that `TextureInput::load_from_image` gives: palettes and grey are expanded to RGB, the palette's and a colour
+/// picture's transparency become alpha (a grey picture's is ignored), an opaque picture's alpha is the largest sample,
+/// and the integer samples are divided by 256 or 65,536.
 ///
 /// `place` is called once the declared size is known to be within the limits, before anything is decoded, and gives
 /// where the 4 x width x height floats go; it may throw.

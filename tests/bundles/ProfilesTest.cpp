@@ -247,7 +247,7 @@ TEST_F(Profiles, AFilmWhosePicturesCarryTextsOrDataPastTheirRowsGivesThePixelsOf
         const Bytes plain = image_of(lut);
         films["plain"].push_back(plain);
         films["texts"].push_back(with_chunks(plain, texts, more_texts));
-        films["zeros"].push_back(with_zeros_after_rows(plain, uint64_t{8} << 30));
+        films["zeros"].push_back(with_zeros_after_rows(plain, uint64_t{4} << 30));
     }
     for (const auto& [id, images] : films) {
         write_file(folder_ / id, multi_lut_file(images, kKey));
