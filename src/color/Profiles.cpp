@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "color/CLutInput.h"
+#include "core/LutLimits.h"
 #include "core/PngHeader.h"
 #include "lutxmp/CameraLutXmp.h"
 #include "lutxmp/MLutXmp.h"
@@ -21,7 +22,8 @@ Error LutProfile::load_image(const std::vector<uint8_t>& bytes, Lut& lut) const 
     if (!size) return Error(CommonError::NOT_SUPPORTED, error_string("A LUT picture is read only as PNG"));
     if (const Error error = CLutSquareInput::check_shape(size->width, size->height)) return error;
     CLutSquareInput square(get_command_queue());
-    if (const Error error = square.load_from_image(bytes)) return error;
+    // libpng would inflate every text chunk and keep it, and the image data to its end, whatever the rows take.
+    if (const Error error = square.load_from_png(bytes, {kLargestLutSide, kLargestLutPicture})) return error;
     if (const Error error = square.check_shape()) return error;
     lut = std::make_shared<CLutTransform>(get_command_queue(), square, CLut::Type::lut_3d, 0, space_, direction_);
     return Error();

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <iterator>
+#include <optional>
 #include <string>
 
 #include <opencv2/imgcodecs.hpp>
@@ -92,6 +93,23 @@ Error TextureInput::load_from_image(const std::vector<uint8_t>& bytes) {
         const cv::Mat floats(image.size(), CV_32FC4, memory.address());
         convert_to_rgba_floats(image, floats);
         return load_from_data(floats.ptr<float>(), image.cols, image.rows, 1);
+    } catch (const std::exception& exception) {
+        return Error(CommonError::EXCEPTION, exception.what());
+    }
+}
+
+Error TextureInput::load_from_png(const std::vector<uint8_t>& bytes, const PngLimits& limits) {
+    try {
+        std::optional<native::HugePages> memory;
+        PictureSize size;
+        const auto place = [&](const PictureSize& declared) {
+            size = declared;
+            memory.emplace(size.width * size.height * 4 * sizeof(float));
+            if (!memory->address()) throw std::bad_alloc();
+            return static_cast<float*>(memory->address());
+        };
+        if (const Error error = decode_png(bytes, limits, place)) return error;
+        return load_from_data(static_cast<const float*>(memory->address()), size.width, size.height, 1);
     } catch (const std::exception& exception) {
         return Error(CommonError::EXCEPTION, exception.what());
     }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/PngDecoder.h"
 #include "core/TextureHolder.h"
 
 namespace vorlane {
@@ -35,6 +36,9 @@ public:
     /// 1; stored LUT files rely on that.
     virtual Error load_from_image(const std::vector<uint8_t>& bytes);
     virtual Error load_from_image(const uint8_t* bytes, size_t length);
+    /// Decodes a PNG file as `load_from_image` does, but within these limits and through `decode_png`, which takes
+    /// from the file only what its pixels need.
+    Error load_from_png(const std::vector<uint8_t>& bytes, const PngLimits& limits);
 
     /// Takes four floats for each texel, x fastest. Every other way to load ends in the pointer form with a depth.
     virtual Error load_from_data(const std::vector<float>& data, size_t width, size_t height, size_t depth);

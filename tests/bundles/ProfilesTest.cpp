@@ -19,6 +19,8 @@
 #include "support/LutFiles.h"
 #include "support/LutImages.h"
 #include "support/Pictures.h"
+#include "support/PngFiles.h"
+#include "support/Quickly.h"
 
 namespace vorlane::test {
 namespace {
@@ -294,6 +296,30 @@ TEST_F(Profiles, ABrokenFilmIsOpenedAtEveryFrameAndTakenOnceMendedAndItsStaleCac
     for (const char* ending : {".meta", ".clut0", ".clut1", ".clut2"}) std::filesystem::remove(cache + ending);
     EXPECT_TRUE(is_near(effect.render(source_, {.time = 4}), graded(source_, cross_talk(2)), kPngPrecision));
     EXPECT_THAT(effect.take_messages(), testing::IsEmpty());
+}
+
+TEST_F(Profiles, AFilmWhosePicturesCarryTextsOrDataPastTheirRowsGivesThePixelsOfThePlainFilm) {
+    // libpng alone would inflate every text and keep it, and the image data to its end: a minute for each film.
+    const Bytes texts = text_chunks("zTXt", 8'000'000, 200), more_texts = text_chunks("iTXt", 8'000'000, 200);
+    std::map<std::string, std::vector<Bytes>> films;
+    for (const int lut : {0, 1, 3}) {
+        const Bytes plain = image_of(lut);
+        films["plain"].push_back(plain);
+        films["texts"].push_back(with_chunks(plain, texts, more_texts));
+        films["zeros"].push_back(with_zeros_after_rows(plain, uint64_t{4} << 30));
+    }
+    for (const auto& [id, images] : films) {
+        write_file(folder_ / id, multi_lut_file(images, kKey));
+        catalogues_.add_film({.id = id, .lut_path = folder_ / id});
+    }
+    const auto bundle = load();
+    const Picture expected = render(bundle, source_, {{"profileList", "plain"}});
+    EXPECT_TRUE(is_near(expected, graded(source_, cross_talk(1)), kPngPrecision));
+    for (const char* id : {"texts", "zeros"}) {
+        SCOPED_TRACE(id);
+        EXPECT_EQ(quickly([&] { return render(bundle, source_, {{"profileList", id}}); }), expected);
+    }
+    EXPECT_THAT(logged(), testing::Not(HasSubstr("ERROR")));
 }
 
 TEST_F(Profiles, ThePlugInLoadsAndRendersWhateverStateTheCataloguesAreIn) {
