@@ -153,6 +153,7 @@ Error decode_png(const std::vector<uint8_t>& bytes, const PngLimits& limits,
                                       size->width, size->height, limits.largest_side)
                            .c_str());
     }
+    if (!png_chunks_are_whole(bytes)) return refusal("it is cut short: it ends within a chunk or before its end chunk");
     Decoding decoding{.size = *size};
     decoding.rgba = place(*size);
 

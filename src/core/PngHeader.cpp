@@ -20,6 +20,19 @@ bool has(const std::vector<uint8_t>& bytes, size_t offset, std::string_view magi
 
 }  // namespace
 
+bool png_chunks_are_whole(const std::vector<uint8_t>& bytes) {
+    // Each chunk is its length, type, data and checksum.
+    constexpr size_t kFraming = 12;
+    if (bytes.size() < kSignature.size()) return false;
+    for (size_t offset = kSignature.size(); bytes.size() - offset >= kFraming;) {
+        const size_t length = big_endian(bytes, offset);
+        if (length > bytes.size() - offset - kFraming) return false;
+        if (has(bytes, offset + 4, "IEND")) return true;
+        offset += kFraming + length;
+    }
+    return false;
+}
+
 std::optional<PictureSize> png_size(const std::vector<uint8_t>& bytes) {
     // The signature, the chunk's length and type, its data and its checksum.
     if (bytes.size() < kSignature.size() + 8 + kHeaderLength + 4) return {};

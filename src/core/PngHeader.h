@@ -17,4 +17,8 @@ struct PictureSize {
 /// requires, whatever other format they may be.
 std::optional<PictureSize> png_size(const std::vector<uint8_t>& bytes);
 
+/// Whether every chunk after the signature lies whole within the bytes, up to the end chunk. A file cut short would
+/// else cost its decoder every row that it still holds before it failed.
+bool png_chunks_are_whole(const std::vector<uint8_t>& bytes);
+
 }  // namespace vorlane

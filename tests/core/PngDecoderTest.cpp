@@ -47,13 +47,14 @@ TEST(PngDecoder, ReadsEveryLayoutAsLibpngDoesWhateverTextsOrDataFollowItsRows) {
     }
 }
 
-TEST(PngDecoder, RefusesAPictureOverItsLimitsOrWithoutAllItsRowsAndKeepsTheTexture) {
+TEST(PngDecoder, RefusesAPictureOverItsLimitsOrCutShortOrWithoutAllItsRowsAndKeepsTheTexture) {
     const PngKind kind = {"RGB 8-bit", PNG_COLOR_TYPE_RGB, 8, 13, 7};
     const Bytes plain = png_written(kind);
     const std::vector<float> data(4 * 2 * 2, 0.5f);
     const std::tuple<std::string, Bytes, PngLimits, std::string> cases[] = {
         {"wider than its limit", plain, {12, kLargestLutPicture}, "declares 13x7 pixels"},
         {"rows cut short", with_rows_cut_short(plain), kLutLimits, "ends before its last row"},
+        {"file cut short", Bytes(plain.begin(), plain.end() - 20), kLutLimits, "it is cut short"},
         {"no PNG", Bytes{1, 2, 3}, kLutLimits, "PNG signature"},
     };
     for (const auto& [name, bytes, limits, reason] : cases) {

@@ -57,6 +57,26 @@ TEST(PngHeader, APngWhoseImageIsBrokenDecodesToNothingThoughItCarriesAnotherForm
     }
 }
 
+TEST(PngHeader, TellsAFileWhoseChunksAreWholeToItsEndFromOneCutShort) {
+    const Bytes plain = png_of(gradient(CV_16U));
+    const auto cut_to = [&](size_t size) { return Bytes(plain.begin(), plain.begin() + size); };
+    Bytes huge_length = plain;
+    huge_length[33] = 0xFF;  // the length of the chunk after the header
+    Bytes trailing = plain;
+    trailing.insert(trailing.end(), {1, 2, 3});
+    const std::tuple<const char*, Bytes, bool> cases[] = {
+        {"whole", plain, true},
+        {"with bytes past its end chunk", trailing, true},
+        {"without its end chunk", cut_to(plain.size() - 12), false},
+        {"cut within its end chunk", cut_to(plain.size() - 1), false},
+        {"cut within its image", cut_to(plain.size() * 3 / 4), false},
+        {"a chunk longer than the file", huge_length, false},
+        {"the signature alone", cut_to(8), false},
+        {"nothing", {}, false},
+    };
+    for (const auto& [name, bytes, whole] : cases) EXPECT_EQ(png_chunks_are_whole(bytes), whole) << name;
+}
+
 TEST(PngHeader, IsNothingForAnyOtherFormatOrAHeaderCutShort) {
     for (const auto& [name, bytes] : pictures_not_png()) EXPECT_FALSE(png_size(bytes)) << name;
 }
