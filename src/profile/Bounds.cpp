@@ -90,12 +90,18 @@ void bound(sqlite3* connection, Budget& budget) {
     run(connection, "PRAGMA cell_size_check = ON");
 }
 
+// A column's default comes back whole for every row stored before the column was added, so that a long one, written
+// once, may make each of a query's rows as large as SQLite allows. Our writers give only numbers; SQLite computes no
+// function for such rows.
 const char kForeignObjects[] = R"(
     SELECT CASE WHEN type NOT IN ('table', 'index') THEN type WHEN rootpage = 0 THEN 'virtual table'
-                ELSE 'table with computed columns' END, name
+                WHEN EXISTS (SELECT 1 FROM pragma_table_xinfo(object.name) WHERE hidden > 1)
+                    THEN 'table with computed columns'
+                ELSE 'table with long defaults' END, name
     FROM sqlite_schema object
     WHERE type NOT IN ('table', 'index') OR
-          (type = 'table' AND (rootpage = 0 OR EXISTS (SELECT 1 FROM pragma_table_xinfo(object.name) WHERE hidden > 1)))
+          (type = 'table' AND (rootpage = 0 OR EXISTS (SELECT 1 FROM pragma_table_xinfo(object.name)
+                                                       WHERE hidden > 1 OR length(dflt_value) > 32)))
     LIMIT 1)";
 
 }  // namespace vorlane::common::profile

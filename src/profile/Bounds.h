@@ -40,8 +40,8 @@ private:
 void bound(sqlite3* connection, Budget& budget);
 
 /// A statement whose first row, if any, names what the file holds and no catalogue does: a view, a trigger, a
-/// virtual table or computed columns. Its writers make none of these, and each would let a small file run code or
-/// make large values.
+/// virtual table, computed columns, or a long default. Its writers make none of these, and each
+/// would let a small file run code or make large values.
 extern const char kForeignObjects[];
 
 }  // namespace vorlane::common::profile

@@ -86,6 +86,10 @@ const Hostile kHostile[] = {
     {"ComputedColumn", kCamera, with("ALTER TABLE profiles ADD COLUMN padding AS (zeroblob(60000))"),
      "refused for its table with computed columns profiles",
      "400 refused for its table with computed columns profiles"},
+    // A default comes back for every row stored before its column was added.
+    {"LongDefault", kCamera,
+     with("ALTER TABLE profiles ADD COLUMN padding BLOB DEFAULT '" + std::string(60'000, 'x') + "'"),
+     "refused for its table with long defaults profiles", "400 refused for its table with long defaults profiles"},
     {"VirtualTable", kCamera, with("CREATE VIRTUAL TABLE notes USING fts4(text)"),
      "refused for its virtual table notes", "400 refused for its virtual table notes"},
     {"DamagedPage", kCamera, damage, "database disk image is malformed", "400 database disk image is malformed"},
