@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
-#include <cstring>
 #include <new>
 #include <string_view>
 
@@ -93,10 +92,6 @@ void on_row(png_structp png, png_bytep row, png_uint_32 number, int pass) {
     decoding.complete = ++decoding.rows_delivered == decoding.rows_expected;
 }
 
-uint32_t big_endian(const uint8_t* bytes) {
-    return uint32_t{bytes[0]} << 24 | uint32_t{bytes[1]} << 16 | uint32_t{bytes[2]} << 8 | bytes[3];
-}
-
 /// Hands libpng the bytes up to the last row, each chunk whole, so that libpng never keeps a copy of one while it waits
 /// for its end; only the image data goes in pieces. False when libpng refuses them. Its errors return here by
 /// `longjmp`, past nothing that a destructor would have to end.
@@ -112,20 +107,16 @@ bool feed(png_structp png, png_infop info, const std::vector<uint8_t>& bytes, co
     png_set_chunk_cache_max(png, 1);
     png_set_progressive_read_fn(png, &decoding, on_info, on_row, nullptr);
 
-    constexpr size_t kSignature = 8;
-    size_t offset = 0, chunk_end = kSignature;
-    bool image_data = false;
-    while (offset < bytes.size() && !decoding.complete) {
-        if (offset == chunk_end) {
-            // Its length, type, data and checksum.
-            const size_t rest = bytes.size() - offset,
-                         length = rest >= 8 ? 12 + size_t{big_endian(&bytes[offset])} : rest;
-            image_data = rest >= 8 && std::memcmp(&bytes[offset + 4], "IDAT", 4) == 0;
-            chunk_end = offset + std::min(rest, length);
+    png_process_data(png, info, const_cast<png_bytep>(bytes.data()), kPngFirstChunk);
+    // The chunks are known to lie whole up to the end chunk.
+    for (auto chunk = png_chunk_at(bytes, kPngFirstChunk); chunk && !decoding.complete;
+         chunk = png_chunk_at(bytes, chunk->end)) {
+        const size_t piece = chunk->is_image_data ? kImagePiece : chunk->end - chunk->begin;
+        for (size_t offset = chunk->begin; offset < chunk->end && !decoding.complete; offset += piece) {
+            const size_t end = std::min(chunk->end, offset + piece);
+            png_process_data(png, info, const_cast<png_bytep>(bytes.data() + offset), end - offset);
         }
-        const size_t end = image_data ? std::min(chunk_end, offset + kImagePiece) : chunk_end;
-        png_process_data(png, info, const_cast<png_bytep>(bytes.data() + offset), end - offset);
-        offset = end;
+        if (chunk->is_end) break;
     }
     return true;
 }

@@ -6,6 +6,7 @@ namespace vorlane {
 namespace {
 
 constexpr std::string_view kSignature = "\x89PNG\r\n\x1A\n";
+static_assert(kSignature.size() == kPngFirstChunk);
 constexpr size_t kHeaderLength = 13;
 
 uint32_t big_endian(const std::vector<uint8_t>& bytes, size_t offset) {
@@ -20,15 +21,20 @@ bool has(const std::vector<uint8_t>& bytes, size_t offset, std::string_view magi
 
 }  // namespace
 
-bool png_chunks_are_whole(const std::vector<uint8_t>& bytes) {
-    // Each chunk is its length, type, data and checksum.
+std::optional<PngChunk> png_chunk_at(const std::vector<uint8_t>& bytes, size_t offset) {
     constexpr size_t kFraming = 12;
-    if (bytes.size() < kSignature.size()) return false;
-    for (size_t offset = kSignature.size(); bytes.size() - offset >= kFraming;) {
-        const size_t length = big_endian(bytes, offset);
-        if (length > bytes.size() - offset - kFraming) return false;
-        if (has(bytes, offset + 4, "IEND")) return true;
-        offset += kFraming + length;
+    if (offset > bytes.size() || bytes.size() - offset < kFraming) return {};
+    const size_t length = big_endian(bytes, offset);
+    if (length > bytes.size() - offset - kFraming) return {};
+    return PngChunk{.begin = offset,
+                    .end = offset + kFraming + length,
+                    .is_image_data = has(bytes, offset + 4, "IDAT"),
+                    .is_end = has(bytes, offset + 4, "IEND")};
+}
+
+bool png_chunks_are_whole(const std::vector<uint8_t>& bytes) {
+    for (auto chunk = png_chunk_at(bytes, kPngFirstChunk); chunk; chunk = png_chunk_at(bytes, chunk->end)) {
+        if (chunk->is_end) return true;
     }
     return false;
 }

@@ -89,8 +89,6 @@ TEST(WholeFile, AReadingThatMeetsAWriteIsRefusedThoughTheFileKeepsItsSizeAndTime
     close(file);
 }
 
-// The cache and the downloader put each new version in place by renaming it over the old one. A reading that meets such
-// a rename is not a reading that met a write: it gets one version or the other, whole.
 TEST(WholeFile, IsReadUpToItsBoundAndRefusedUnopenedOneByteOver) {
     const TemporaryFolder folder;
     const std::string path = folder / "film";
@@ -102,6 +100,8 @@ TEST(WholeFile, IsReadUpToItsBoundAndRefusedUnopenedOneByteOver) {
     EXPECT_FALSE(watch.opened());
 }
 
+// The cache and the downloader put each new version in place by renaming it over the old one. A reading that meets such
+// a rename is not a reading that met a write: it gets one version or the other, whole.
 TEST(WholeFile, AFileRenamedIntoPlaceIsReadInOneVersionOrTheOther) {
     const TemporaryFolder folder;
     const std::string path = folder / "film";
